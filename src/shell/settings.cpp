@@ -1,0 +1,36 @@
+#include "shell/settings.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace parayagi {
+
+Settings ReadSettings(const std::function<const char*(const char*)>& get, std::string& error) {
+  Settings settings;
+  error.clear();
+  auto value = [&](const char* name) -> std::optional<std::string> {
+    const char* text = get(name);
+    if (text == nullptr) return std::nullopt;
+    return std::string(text);
+  };
+
+  if (auto mode = value("PARAYAGI_VIDEO_MODE")) {
+    int number = -1;
+    const auto [end, ec] = std::from_chars(mode->data(), mode->data() + mode->size(), number);
+    if (ec != std::errc{} || end != mode->data() + mode->size() || number < 0 || number > 255) {
+      error = "PARAYAGI_VIDEO_MODE muss eine Zahl von 0 bis 255 sein, nicht \"" + *mode + "\".";
+    } else {
+      settings.video_mode = number;
+    }
+  }
+  if (auto adapter = value("PARAYAGI_ADAPTER")) settings.adapter = *adapter;
+  if (auto graphics = value("PARAYAGI_GRAPHICS"); graphics && !graphics->empty()) {
+    settings.graphics = *graphics;
+  }
+  if (auto dir = value("PARAYAGI_DRAWING_DIR")) settings.drawing_dir = *dir;
+  settings.printer = value("PARAYAGI_PRINTER");
+  if (auto no_color = value("NO_COLOR")) settings.no_color = !no_color->empty();
+  return settings;
+}
+
+}  // namespace parayagi

@@ -1,0 +1,23 @@
+#pragma once
+// The program's settings, all from the environment, read once at start.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace parayagi {
+
+struct Settings {
+  std::optional<int> video_mode;       // PARAYAGI_VIDEO_MODE, 0..255
+  std::string adapter;                 // PARAYAGI_ADAPTER; empty: chosen from the video mode
+  std::string graphics = "auto";       // PARAYAGI_GRAPHICS: auto, kitty, sixel, iterm, symbols
+  std::string drawing_dir;             // PARAYAGI_DRAWING_DIR; empty: drawings are not saved
+  std::optional<std::string> printer;  // PARAYAGI_PRINTER; unset: the spooler command lp
+  bool no_color = false;               // NO_COLOR is set (and not empty)
+};
+
+// Reads the settings through `get` (getenv, or a table in tests). A value that cannot be used
+// leaves a one-line message in `error` and the setting at its default.
+Settings ReadSettings(const std::function<const char*(const char*)>& get, std::string& error);
+
+}  // namespace parayagi
