@@ -3,6 +3,7 @@
 // export and the tests read it; only the raster operations write it.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/pc_palette.h"
@@ -17,6 +18,15 @@ struct Framebuffer {
   // The colour shown for pixel value 0 (the background colour, SetBkColor).
   std::uint8_t background = 0;
   std::vector<std::uint8_t> pixels;  // row-major, width * height colour numbers 0..15
+
+  // The texts drawn with OutTextXY, as well as their pixels: a presenter that cannot show
+  // pixels finely writes them as characters instead.
+  struct Text {
+    int x, y;          // device pixel of the top-left corner
+    std::string cp437;
+    std::uint8_t colour;
+  };
+  std::vector<Text> texts;
 
   std::uint8_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 

@@ -1,0 +1,50 @@
+#pragma once
+// Showing a framebuffer in a terminal. A presenter turns the picture into the bytes that show
+// it over the 80 x 25 cell area, from the top-left cell; the terminal back end writes them.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/graphics/framebuffer.h"
+
+namespace parayagi {
+
+enum class Presentation { kKitty, kSixel, kIterm, kSymbols };
+
+// kitty, sixel, iterm, symbols; "auto" and anything else give nothing.
+std::optional<Presentation> PresentationByName(std::string_view name);
+
+// What the environment tells (TERM, TERM_PROGRAM, KITTY_WINDOW_ID, ...); nothing when silent.
+std::optional<Presentation> PresentationFromEnvironment(
+    const std::function<const char*(const char*)>& get);
+
+// The query written to the terminal when the environment is silent, and the choice made from
+// whatever the terminal answered within the timeout (possibly nothing, or only part).
+std::string PresentationQuery();
+Presentation PresentationFromReplies(std::string_view replies);
+// True once `replies` holds the answer that ends the query (the primary device attributes).
+bool PresentationRepliesComplete(std::string_view replies);
+
+struct CellArea {
+  int columns = 80;
+  int lines = 25;
+  int cell_width = 8;    // pixels of one terminal cell
+  int cell_height = 16;
+};
+
+class Presenter {
+ public:
+  virtual ~Presenter() = default;
+  // Bytes that show the picture, scaled by nearest neighbour to fill `area`. The cursor is
+  // at the top-left cell when they are written, and may be anywhere afterwards.
+  virtual std::string Show(const Framebuffer& framebuffer, const CellArea& area) = 0;
+  // Bytes that remove the picture again (the text screen is redrawn after them).
+  virtual std::string Remove() = 0;
+};
+
+std::unique_ptr<Presenter> MakePresenter(Presentation presentation);
+
+}  // namespace parayagi

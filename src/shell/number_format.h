@@ -1,0 +1,23 @@
+#pragma once
+// Numbers as the screens and the report show them: fixed-point reals cut to their first
+// twelve significant digits and rounded half away from zero, integers, and blank fill on the
+// left up to a width. A text never gets shorter than its width and is never cut, except into
+// a field of fixed capacity.
+
+#include <string>
+#include <string_view>
+
+namespace parayagi {
+
+std::string FormatReal(double value, int width, int decimals);
+// Into a text field of `capacity` characters: the fill never exceeds it and a longer text
+// keeps its first characters.
+std::string FormatReal(double value, int width, int decimals, int capacity);
+
+std::string FormatInteger(long value, int width);
+std::string FormatInteger(long value, int width, int capacity);
+
+// A text written with a width: blanks on the left up to `width`, never cut.
+std::string FormatText(std::string_view text, int width);
+
+}  // namespace parayagi

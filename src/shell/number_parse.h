@@ -1,0 +1,21 @@
+#pragma once
+// The number forms a typed word may take. Pure functions of the word.
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace parayagi {
+
+// Optional sign, then decimal digits or "$" and hexadecimal digits; must fit 16 bits signed.
+std::optional<std::int16_t> ParseIntegerWord(std::string_view word);
+
+// Optional sign, digits with an optional point (at least one digit or the point), optional
+// exponent "E"/"e" in the integer form within -63..63; magnitude up to about 1.7E38, values
+// too small for a real become 0.
+std::optional<double> ParseRealWord(std::string_view word);
+
+// The largest magnitude a real of the program holds.
+inline constexpr double kRealMax = 1.7e38;
+
+}  // namespace parayagi

@@ -1,0 +1,30 @@
+#pragma once
+// What every text screen shares: the double-line frame, the colours chosen from the video
+// mode, the prompt box and the key questions.
+
+#include <string_view>
+
+namespace parayagi {
+
+struct Session;
+
+void InitColourScheme(Session& session);
+void SelectPromptColours(Session& session);
+void DrawFrame(Session& session, int x1, int y1, int x2, int y2);
+
+// 'a' to 'z' become upper case; every other code stays.
+int UpperKey(int key);
+
+// The prompt box: frame (20, 8)-(60, 12), window (21, 9)-(59, 11), the UTF-8 `question` at
+// (`column`, 2) in the prompt attribute, then one key, upper-cased. The caller prepares the
+// screen first (PrepareFullScreenBox, or clearing the window in force).
+int AskPromptBox(Session& session, std::string_view question, int column);
+// Full-screen window cleared and the outer frame drawn.
+void PrepareFullScreenBox(Session& session);
+
+// A key question without a box: the UTF-8 `question` at (column, line) of the window in force,
+// asked again until the upper-cased key is one of `answers`; returns that key as typed.
+int AskKeyQuestion(Session& session, std::string_view question, int column, int line,
+                   std::string_view answers);
+
+}  // namespace parayagi
