@@ -14,12 +14,12 @@ inline constexpr int kProfileRows = 21;  // rows 0..20, every 5 cm up to 100 cm
 
 struct ReflectorDesign {
   double RadiusCm;
-  double FocalLength;    // m, as entered
+  double FocalLength;  // m, as entered
   double FocalLengthCm;
-  double Frequency;      // MHz
-  double Diameter;       // m, as entered
-  double Gain;           // dB over isotropic
-  double BeamWidth;      // degrees
+  double Frequency;  // MHz
+  double Diameter;   // m, as entered
+  double Gain;       // dB over isotropic
+  double BeamWidth;  // degrees
   std::array<ProfilePoint, kProfileRows> Profile;
   char Answer;
 };

@@ -1,0 +1,66 @@
+#include "shell/main_menu.h"
+
+#include "platform/console/console.h"
+#include "platform/console/program_ending.h"
+#include "reflector/reflector_calculator.h"
+#include "shell/entries.h"
+#include "shell/screen_conventions.h"
+#include "shell/session.h"
+#include "yagi/yagi_calculator.h"
+
+namespace parayagi {
+namespace {
+
+void DrawMenu(Session& session) {
+  Console& console = session.console;
+  console.SetWindow(1, 1, 80, 25);
+  console.ClearWindow();
+  console.SetForeground(11);
+  DrawFrame(session, 1, 1, 79, 25);
+  console.MoveCursor(20, 3);
+  console.WriteText("1   Parabolspiegelberechnung");
+  console.MoveCursor(20, 5);
+  console.WriteText("2   UKW-Yagi-Berechnung");
+  console.MoveCursor(20, 7);
+  console.WriteText("0   Programmende");
+  console.MoveCursor(20, 10);
+  console.WriteText("Gib bitte die Ziffer ein : ");
+}
+
+// The exit box; "J" clears the screen to white on black and ends with status 0.
+void AskExit(Session& session) {
+  Console& console = session.console;
+  PrepareFullScreenBox(session);
+  if (AskPromptBox(session, " Programm beenden ? ", 9) != 'J') return;
+  console.SetWindow(1, 1, 80, 25);
+  console.SetBackground(0);
+  console.SetForeground(15);
+  console.ClearWindow();
+  throw ProgramEnding{0};
+}
+
+}  // namespace
+
+void RunMainMenu(Session& session) {
+  InitColourScheme(session);
+  for (;;) {
+    DrawMenu(session);
+    const std::int16_t choice = ReadIntegerEntry(session);
+    DiscardLine(session);
+    switch (choice) {
+      case 1:
+        RunReflectorCalculator(session);
+        break;
+      case 2:
+        RunYagiCalculator(session);
+        break;
+      case 0:
+        throw ProgramEnding{1};
+      default:
+        break;
+    }
+    AskExit(session);
+  }
+}
+
+}  // namespace parayagi

@@ -3,6 +3,9 @@
 // two pieces of state that live for the whole run.
 
 #include <cstdint>
+#include <vector>
+
+#include "platform/console/cell_screen.h"
 
 namespace parayagi {
 
@@ -26,12 +29,21 @@ struct GraphicsCanvas {
   std::int16_t DrawColour = 15;
 };
 
+// The hint a typed entry shows after refusing a word, and the cells it covers, put back after
+// the next accepted entry.
+struct EntryHint {
+  int column = 0;
+  int line = 0;
+  std::vector<Cell> covered;
+};
+
 struct Session {
   Console& console;
   GraphicsLibrary& graphics;
   PrinterDevice& printer;
   ColourScheme colour_scheme{};
   GraphicsCanvas canvas{};
+  EntryHint entry_hint{};
 };
 
 }  // namespace parayagi

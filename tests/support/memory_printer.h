@@ -14,7 +14,8 @@ class MemoryPrinter : public PrinterDevice {
     return open_fault;
   }
   PrinterFault Write(std::string_view bytes) override {
-    if (fail_after_bytes >= 0 && bytes_.size() + bytes.size() > static_cast<std::size_t>(fail_after_bytes)) {
+    if (fail_after_bytes >= 0 &&
+        bytes_.size() + bytes.size() > static_cast<std::size_t>(fail_after_bytes)) {
       bytes_.append(bytes.substr(0, static_cast<std::size_t>(fail_after_bytes) - bytes_.size()));
       return write_fault;
     }

@@ -19,9 +19,7 @@ int TestRig::Run(const std::function<void(Session&)>& body) {
   return kReturned;
 }
 
-std::string TestRig::Line(int line) const {
-  return Cp437ToUtf8(console.Screen().LineText(line));
-}
+std::string TestRig::Line(int line) const { return Cp437ToUtf8(console.Screen().LineText(line)); }
 
 std::vector<std::string> TestRig::Lines() const {
   std::vector<std::string> lines;

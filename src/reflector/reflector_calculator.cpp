@@ -1,0 +1,7 @@
+#include "reflector/reflector_calculator.h"
+
+namespace parayagi {
+
+void RunReflectorCalculator(Session&) {}
+
+}  // namespace parayagi
