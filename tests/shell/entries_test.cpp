@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/console/console.h"
+#include "platform/console/program_ending.h"
 #include "support/test_rig.h"
 
 namespace parayagi {
@@ -28,12 +29,10 @@ TEST_P(IntegerEntryTest, TakesTheFirstWordOfTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(Words, IntegerEntryTest,
                          ::testing::Values(WordCase{"+5", true, 5}, WordCase{"$1F", true, 31},
-                                           WordCase{"-$10", true, -16},
-                                           WordCase{"   2 x", true, 2},
+                                           WordCase{"-$10", true, -16}, WordCase{"   2 x", true, 2},
                                            WordCase{"32767", true, 32767},
-                                           WordCase{"32768", false, 0},
-                                           WordCase{"1.0", false, 0}, WordCase{"2a", false, 0},
-                                           WordCase{"-", false, 0}));
+                                           WordCase{"32768", false, 0}, WordCase{"1.0", false, 0},
+                                           WordCase{"2a", false, 0}, WordCase{"-", false, 0}));
 
 class RealEntryTest : public ::testing::TestWithParam<WordCase> {};
 
@@ -106,7 +105,7 @@ TEST(EntryTest, ARefusedWordIsErasedAndTypedAgainAtTheSamePlaceWithAHint) {
   EXPECT_EQ(rig.Lines()[4], "         Zahl:");
   EXPECT_EQ(rig.console.WhereX(), 16);
   EXPECT_EQ(rig.console.WhereY(), 5);
-  EXPECT_EQ(rig.Lines()[23], "                  Bitte eine Zahl eingeben, mit Dezimalpunkt (z.B. 1.2).");
+  EXPECT_EQ(rig.Lines()[23], "            Bitte eine Zahl eingeben, mit Dezimalpunkt (z.B. 1.2).");
   EXPECT_EQ(rig.Attr(20, 24), 0x1E);
 
   rig.keys.Line("2.5");
@@ -129,7 +128,7 @@ TEST(EntryTest, TheCallersCheckRefusesWithItsOwnHint) {
   });
   EXPECT_EQ(value, 4);
   ASSERT_EQ(hints.size(), 3u);
-  EXPECT_EQ(hints[2], "                         Die Zahl muß größer als 0 sein.");
+  EXPECT_EQ(hints[2], "                        Die Zahl muß größer als 0 sein.");
   EXPECT_EQ(rig.Lines()[0], "4");
 }
 

@@ -67,14 +67,16 @@ const std::vector<std::string> kExitBox = {
     "╚═════════════════════════════════════════════════════════════════════════════╝",
 };
 
-int RunProgram(TestRig& rig) { return rig.Run([](Session& s) { RunMainMenu(s); }); }
+int RunProgram(TestRig& rig) {
+  return rig.Run([](Session& s) { RunMainMenu(s); });
+}
 
 TEST(MainMenuTest, ShowsTheFramedMenuInYellowOnBlueAndWaitsAtTheEntry) {
   TestRig rig;
   EXPECT_EQ(RunProgram(rig), kInputExhausted);
   EXPECT_EQ(rig.Lines(), kMenu) << ScreenDump(rig.Lines());
-  EXPECT_EQ(rig.Attr(1, 1), 30);   // frame in the normal colours
-  EXPECT_EQ(rig.Attr(20, 3), 30);  // texts too
+  EXPECT_EQ(rig.Attr(1, 1), 30);    // frame in the normal colours
+  EXPECT_EQ(rig.Attr(20, 3), 30);   // texts too
   EXPECT_EQ(rig.Attr(40, 15), 31);  // the first pass clears in the start colours
   EXPECT_EQ(rig.Attr(80, 25), 31);
   EXPECT_EQ(rig.console.Screen().cursor_column, 47);
@@ -162,7 +164,7 @@ TEST(MainMenuTest, AWordThatIsNoNumberIsAskedForAgain) {
   rig.keys.Line("zwei");
   EXPECT_EQ(RunProgram(rig), kInputExhausted);
   std::vector<std::string> expected = kMenu;
-  expected[23] = "║                     Bitte eine ganze Zahl eingeben (-32768 bis 32767).      ║";
+  expected[23] = "║             Bitte eine ganze Zahl eingeben (-32768 bis 32767).              ║";
   EXPECT_EQ(rig.Lines(), expected) << ScreenDump(rig.Lines());
   EXPECT_EQ(rig.console.WhereX(), 47);
   EXPECT_EQ(rig.console.WhereY(), 10);
@@ -174,7 +176,9 @@ TEST(MainMenuTest, CtrlBreakEndsWith255AfterCaretC) {
   TestRig rig;
   rig.keys.Type("1").Break();
   EXPECT_EQ(RunProgram(rig), 255);
-  EXPECT_EQ(rig.Line(10).substr(0, 56), "║                  Gib bitte die Ziffer ein : 1^C        ");
+  EXPECT_EQ(rig.Lines()[9],
+            "║                  Gib bitte die Ziffer ein : 1^C                             ║");
+  EXPECT_EQ(rig.console.WhereY(), 11);
 }
 
 TEST(MainMenuTest, MonochromeModesUseWhiteOnBlackAndBlackOnBrown) {

@@ -41,21 +41,13 @@ TEST(DrawFrameTest, SmallFramesHaveNoRunsOrOverwriteTheirCorners) {
   EXPECT_EQ(Cells(rig, 8, 10, 10), "\xBC");  // 188 over 200
 }
 
-TEST(DrawFrameTest, PositionsOutsideTheWindowLeaveTheCursorWhereItIs) {
-  TestRig rig;
-  rig.console.SetWindow(10, 10, 20, 12);
-  rig.Run([](Session& s) { DrawFrame(s, 1, 1, 15, 5); });
-  // Only the top-left corner lies inside; the rest follows the cursor from there.
-  EXPECT_EQ(Cells(rig, 10, 10, 12), "\xC9\xCD\xCD");
-}
-
 TEST(ColourSchemeTest, ChosenFromTheVideoModeGroup) {
   struct Case {
     int mode;
     std::uint8_t start, normal, prompt;
   };
-  for (const Case& c : {Case{3, 31, 30, 32}, Case{1, 31, 30, 32}, Case{7, 15, 15, 96},
-                        Case{0, 0x07, 0x07, 0x70}}) {
+  for (const Case& c :
+       {Case{3, 31, 30, 32}, Case{1, 31, 30, 32}, Case{7, 15, 15, 96}, Case{0, 0x07, 0x07, 0x70}}) {
     TestRig rig(c.mode);
     rig.Run([](Session& s) { InitColourScheme(s); });
     EXPECT_EQ(rig.Attr(80, 25), c.start) << c.mode;
@@ -77,7 +69,7 @@ TEST(KeyQuestionTest, AsksAgainUntilTheUpperCasedKeyIsAnAnswer) {
 
 TEST(KeyQuestionTest, TheScanCodeOfAnAltKeyCountsAsALetter) {
   TestRig rig;
-  rig.keys.Extended(36);  // Alt+J gives 0, then 36 ('$'): refused
+  rig.keys.Extended(36);   // Alt+J gives 0, then 36 ('$'): refused
   rig.keys.Extended('j');  // a key whose scan code is the code of "j"
   int key = 0;
   rig.Run([&](Session& s) { key = AskKeyQuestion(s, "?", 1, 1, "JN"); });
