@@ -44,8 +44,9 @@ class Picture {
         cells_(static_cast<std::size_t>(area.columns) * area.lines) {
     MaskTexts();
     for (int line = 0; line < lines_; ++line) {
-      for (int column = 0; column < columns_; ++column)
+      for (int column = 0; column < columns_; ++column) {
         cells_[Index(column, line)] = Dots(column, line);
+      }
     }
     WriteTexts();
   }
