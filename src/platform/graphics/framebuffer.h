@@ -22,7 +22,7 @@ struct Framebuffer {
   // The texts drawn with OutTextXY, as well as their pixels: a presenter that cannot show
   // pixels finely writes them as characters instead.
   struct Text {
-    int x, y;          // device pixel of the top-left corner
+    int x, y;  // device pixel of the top-left corner
     std::string cp437;
     std::uint8_t colour;
   };

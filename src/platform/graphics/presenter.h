@@ -31,7 +31,7 @@ bool PresentationRepliesComplete(std::string_view replies);
 struct CellArea {
   int columns = 80;
   int lines = 25;
-  int cell_width = 8;    // pixels of one terminal cell
+  int cell_width = 8;  // pixels of one terminal cell
   int cell_height = 16;
 };
 
