@@ -56,6 +56,13 @@ const Framebuffer& Draw(TestRig& rig, const YagiDesign& design) {
   return rig.graphics.Frame();
 }
 
+// Joined part by part: GCC 12 warns falsely on a literal + std::string at -O3.
+std::string Joined(std::initializer_list<std::string_view> parts) {
+  std::string text;
+  for (const std::string_view part : parts) text.append(part);
+  return text;
+}
+
 bool Set(const Framebuffer& frame, int x, int y) { return frame.At(x, y) != 0; }
 
 struct Text {
@@ -131,7 +138,7 @@ TEST(YagiDrawing, NamesTheDirectorsUnderTheirLines) {
     EXPECT_EQ(texts[0], (Text{248, 14, "U K W - Y A G I"}));
     EXPECT_EQ(texts[1], (Text{36, 135, "R    S"}));
     for (int j = 1; j <= n - 2; ++j) {
-      EXPECT_EQ(texts[1 + j], (Text{40 * j + 70, 135, "D" + std::to_string(j)}));
+      EXPECT_EQ(texts[1 + j], (Text{40 * j + 70, 135, Joined({"D", std::to_string(j)})}));
     }
     EXPECT_EQ(texts[n], (Text{40, 154, "Längen (cm)"}));
   }
@@ -165,12 +172,12 @@ TEST(YagiDrawing, TableOfEightElementsIsOneColumn) {
   for (int j = 1; j <= 6; ++j) {
     EXPECT_EQ(rows[4 + j],
               (Text{40, 8 * (j + 14),
-                    "D " + std::to_string(j) + " =  " + std::to_string(90 - j) + ".0"}));
+                    Joined({"D ", std::to_string(j), " =  ", std::to_string(90 - j), ".0"})}));
   }
   for (int j = 2; j <= 6; ++j) {
     EXPECT_EQ(rows[9 + j], (Text{320, 8 * (j + 14),
-                                 "D " + std::to_string(j - 1) + " - D " + std::to_string(j) +
-                                     " =  " + std::to_string(40 + j) + ".0"}));
+                                 Joined({"D ", std::to_string(j - 1), " - D ", std::to_string(j),
+                                         " =  ", std::to_string(40 + j), ".0"})}));
   }
 }
 
