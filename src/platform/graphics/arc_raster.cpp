@@ -17,6 +17,7 @@ double Modulo360(double angle) {
   return rest < 0 ? rest + 360.0 : rest;
 }
 
+// Counter-clockwise from a start angle over a span of 0 to 360 degrees.
 class AngleRange {
  public:
   AngleRange(int start, int end)
@@ -25,11 +26,12 @@ class AngleRange {
                   ? 360.0
                   : Modulo360(static_cast<double>(end) - start)) {}
 
-  // The angle of the ellipse point at offset (dx, dy) from the centre, y growing downwards.
   bool Whole() const { return span_ >= 360.0; }
   double Start() const { return start_; }
   double End() const { return start_ + span_; }
 
+  // Whether the angle of the ellipse point at offset (dx, dy) from the centre, y growing
+  // downwards, lies in the range.
   bool Contains(long long dx, long long dy, long long x_radius, long long y_radius) const {
     if (Whole()) return true;
     const double rise =
