@@ -1,1 +1,100 @@
-int main() { return 0; }
+// parayagi: the program around the dialogue. Reads the settings, takes over the terminal,
+// runs the main menu and, however the run ends, gives the terminal back as it found it.
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/console/console.h"
+#include "platform/console/program_ending.h"
+#include "platform/graphics/drawing_export.h"
+#include "platform/graphics/graphics_library.h"
+#include "platform/printer/printer_factory.h"
+#include "platform/terminal/terminal_backend.h"
+#include "shell/help_text.h"
+#include "shell/main_menu.h"
+#include "shell/session.h"
+#include "shell/settings.h"
+
+namespace {
+
+using namespace parayagi;
+
+constexpr int kUsageStatus = 2;
+constexpr int kFatalStatus = 70;
+
+int Fail(const std::string& message, int status) {
+  std::fprintf(stderr, "parayagi: %s\n", message.c_str());
+  return status;
+}
+
+bool IsMonochrome(int video_mode) {
+  return video_mode == 5 || video_mode == 7 || video_mode == 8 || video_mode == 10;
+}
+
+int RunDialogue(const Settings& settings) {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    return Fail("Standardeingabe und -ausgabe müssen ein Terminal sein.", kUsageStatus);
+  }
+  std::optional<Adapter> adapter;
+  if (!settings.adapter.empty()) {
+    adapter = AdapterByName(settings.adapter);
+    if (!adapter) {
+      return Fail("PARAYAGI_ADAPTER kennt \"" + settings.adapter + "\" nicht.", kUsageStatus);
+    }
+  }
+
+  std::string error;
+  std::unique_ptr<TerminalBackend> terminal =
+      TerminalBackend::Open(STDIN_FILENO, STDOUT_FILENO, {.graphics = settings.graphics}, error);
+  if (!terminal) return Fail(error, kUsageStatus);
+
+  DrawingExport display(*terminal, settings.drawing_dir);
+  Console console(*terminal, display,
+                  settings.video_mode.value_or(terminal->NaturalVideoMode(settings.no_color)));
+  GraphicsLibrary graphics(
+      console, adapter.value_or(IsMonochrome(console.VideoMode()) ? Adapter::kHercules
+                                                                  : Adapter::kVga));
+  std::unique_ptr<PrinterDevice> printer = MakePrinter(settings.printer);
+  Session session{console, graphics, *printer};
+
+  int status = kFatalStatus;
+  std::string fatal;
+  try {
+    RunMainMenu(session);
+  } catch (const ProgramEnding& ending) {
+    status = ending.status;
+  } catch (const std::exception& e) {
+    fatal = e.what();
+  }
+  terminal->Finish(console.Screen());
+  if (!display.SaveFailure().empty()) Fail(display.SaveFailure(), 0);
+  if (!fatal.empty()) return Fail(fatal, kFatalStatus);
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 2 && std::string_view(argv[1]) == "--help") {
+    std::fputs(parayagi::kHelpText, stdout);
+    return 0;
+  }
+  if (argc == 2 && std::string_view(argv[1]) == "--version") {
+    std::printf("parayagi %s\n", PARAYAGI_VERSION);
+    return 0;
+  }
+  if (argc > 1) {
+    std::fprintf(stderr, "Aufruf: parayagi [--help | --version]\n");
+    return kUsageStatus;
+  }
+  std::string error;
+  const parayagi::Settings settings = parayagi::ReadSettings(std::getenv, error);
+  if (!error.empty()) return Fail(error, kUsageStatus);
+  return RunDialogue(settings);
+}

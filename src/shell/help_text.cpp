@@ -1,0 +1,46 @@
+#include "shell/help_text.h"
+
+namespace parayagi {
+
+const char* const kHelpText =
+    R"(Aufruf: parayagi [--help | --version]
+
+parayagi berechnet Parabolspiegel (Tiefenprofil, Gewinn, Öffnungswinkel) und
+UKW-Yagi-Antennen (Elementlängen, Abstände, Boomlänge) im Dialog, auf einem
+Bildschirm von 80 × 25 Zeichen im Terminal. Das Terminal braucht mindestens
+80 Spalten und 25 Zeilen.
+
+Einstellungen (Umgebungsvariablen):
+  PARAYAGI_PRINTER      Wohin der Druckbericht (LPT1) geht:
+                          ein Dateiname oder Gerät, an das angehängt wird,
+                            z.B. PARAYAGI_PRINTER=$HOME/bericht.txt
+                            oder PARAYAGI_PRINTER=/dev/usb/lp0
+                          "|Befehl": der Befehl erhält den Bericht auf der
+                            Standardeingabe, z.B. PARAYAGI_PRINTER='|lp -o raw'
+                          nicht gesetzt: der Bericht geht an den Druckerspooler lp.
+  PARAYAGI_VIDEO_MODE   Videomodus 0 bis 255: 3 Farbe, 7 monochrom, 0 ohne
+                          Farbwahl; andere Modi werden auf 3 umgeschaltet.
+                          Nicht gesetzt: 3, bei weniger als 8 Farben oder
+                          gesetztem NO_COLOR 7.
+  PARAYAGI_ADAPTER      Grafikkarte für die Zeichnungen: cga, mcga, ega, ega64,
+                          egamono, ibm8514, herc, att, vga, pc3270 oder none
+                          (keine Grafik). Nicht gesetzt: vga, im monochromen
+                          Videomodus herc.
+  PARAYAGI_GRAPHICS     Darstellung der Zeichnungen im Terminal: auto (Vorgabe),
+                          kitty, sixel, iterm oder symbols (Braille-Zeichen).
+  PARAYAGI_DRAWING_DIR  Verzeichnis, in dem jede Zeichnung zusätzlich als PNG
+                          gespeichert wird (parayagi-001.png, ...).
+  NO_COLOR              Gesetzt und nicht leer: monochrome Darstellung.
+
+Exit-Status:
+  0    Programmende mit "J"
+  1    Menüpunkt 0, oder eine Zeichnung ohne Grafikkarte
+  2    falscher Aufruf, falsche Einstellung, oder kein Terminal
+  129  das Terminal wurde geschlossen
+  143  das Programm wurde beendet (SIGTERM)
+  152, 159, 160, 162   Druckerfehler (nicht bereit, kein Papier/voll,
+                        Schreibfehler, sonstiger Fehler)
+  255  Strg-C (Ctrl-Break)
+)";
+
+}  // namespace parayagi
