@@ -47,7 +47,7 @@ class Renderer {
   void Put(int column, int line, const Look& look, std::string& out);
   bool EraseRest(const CellScreen& screen, int column, int line, std::string& out);
 
-  const TerminalCaps& caps_;
+  const TerminalCaps caps_;
   std::array<Pen, 256> pens_{};            // by attribute byte
   std::array<std::string, 256> fg_seq_{};  // by Pen::fg
   std::array<std::string, 256> bg_seq_{};  // by Pen::bg
