@@ -95,6 +95,27 @@ TEST_F(ProgramTest, OtherKeyInTheExitBoxRedrawsTheMenu) {
   EXPECT_EQ(term->ExitStatus(), 1);
 }
 
+TEST_F(ProgramTest, DrawingShowsInTheTerminalAndGivesWayToTheTextScreen) {
+  term = std::make_unique<PtyTerminal>(kProgram, std::vector<std::string>{},
+                                       PtyTerminal::Environment({"PARAYAGI_GRAPHICS=symbols"}));
+  ASSERT_TRUE(term->WaitForText("Gib bitte die Ziffer ein : "));
+  term->Type("2\r");
+  ASSERT_TRUE(term->WaitForText("Beliebige Taste zum Fortfahren")) << term->Screen().Text();
+  term->Type(" ");
+  ASSERT_TRUE(term->WaitForText("Welche Mitten-Frequenz (MHz): ")) << term->Screen().Text();
+  term->Type("144\r5\r");
+  ASSERT_TRUE(term->WaitForText("Grafische Darstellung ?")) << term->Screen().Text();
+  term->Type("J");
+  ASSERT_TRUE(term->WaitForText("Beliebige Taste")) << term->Screen().Text();
+  EXPECT_FALSE(term->Screen().Contains("Grafische Darstellung"));
+  term->Type(" ");
+  ASSERT_TRUE(term->WaitForText("Noch eine Berechnung (J/N)?")) << term->Screen().Text();
+  EXPECT_FALSE(term->Screen().Contains("Beliebige Taste"));
+  term->Type("\x03");
+  ASSERT_TRUE(term->WaitForExit());
+  EXPECT_EQ(term->ExitStatus(), 255);
+}
+
 TEST_F(ProgramTest, CtrlCShowsCaretCAndEndsWith255) {
   term->Type("\x03");
   ASSERT_TRUE(term->WaitForExit());
