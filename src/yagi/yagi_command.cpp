@@ -8,6 +8,7 @@
 #include "yagi/nec_analysis.h"
 #include "yagi/nec_deck.h"
 #include "yagi/yagi_design.h"
+#include "yagi/yagi_frequency_check.h"
 #include "yagi/yagi_report_formats.h"
 
 namespace parayagi {
@@ -16,13 +17,6 @@ namespace {
 constexpr int kMinElements = 3;
 constexpr int kMaxElements = kMaxDirectors + 2;
 
-bool InRange(double value) { return std::isfinite(value) && std::fabs(value) <= kRealMax; }
-
-// The largest value is the boom or the wavelength; a frequency near 0 pushes them out of range.
-bool LengthsInRange(const YagiDesign& design) {
-  return InRange(design.Wavelength) && InRange(design.ReflectorLength) &&
-         InRange(design.ReflectorSpacing) && InRange(design.BoomLength);
-}
 
 struct Checked {
   YagiDesign Design;
@@ -42,7 +36,7 @@ std::optional<Checked> Check(const YagiArguments& arguments, ArgumentCheck& chec
     const std::optional<double> given =
         check.Real("--element-diameter", arguments.ElementDiameter);
     if (!given) return std::nullopt;
-    if (*given <= 0 || !InRange(*given)) {
+    if (*given <= 0) {
       check.Refuse("--element-diameter", "muss größer als 0 sein.");
       return std::nullopt;
     }
@@ -50,6 +44,11 @@ std::optional<Checked> Check(const YagiArguments& arguments, ArgumentCheck& chec
   }
   if (*frequency <= 0) {
     check.Refuse("--frequency", "muss größer als 0 sein.");
+    return std::nullopt;
+  }
+  // The dialogue's own limit, so both refuse the same frequencies near 0.
+  if (!CheckYagiFrequency(*frequency).empty()) {
+    check.Refuse("--frequency", "ist zu klein: die Längen überschreiten den Zahlenbereich.");
     return std::nullopt;
   }
   if (*elements < kMinElements || *elements > kMaxElements) {
@@ -66,10 +65,6 @@ std::optional<Checked> Check(const YagiArguments& arguments, ArgumentCheck& chec
   design.Frequency = *frequency;
   design.ElementCount = *elements;
   DimensionYagi(design);
-  if (!LengthsInRange(design)) {
-    check.Refuse("--frequency", "ist zu klein: die Längen überschreiten den Zahlenbereich.");
-    return std::nullopt;
-  }
   return Checked{design, *format, diameter};
 }
 
