@@ -29,10 +29,22 @@ void UseGermanLabels(CLI::App& app) {
 
 // An option that keeps its word as typed: the commands check it with the dialogue's number
 // forms, so a script and the screen accept the same numbers.
-CLI::Option* AddWord(CLI::App& app, const std::string& name, std::optional<std::string>& word,
-                     const std::string& description) {
-  return app.add_option_function<std::string>(
-      name, [&word](const std::string& value) { word = value; }, description);
+void AddWord(CLI::App& app, const std::string& name, const std::string& type_name,
+             std::optional<std::string>& word, const std::string& description) {
+  app.add_option_function<std::string>(
+         name, [&word](const std::string& value) { word = value; }, description)
+      ->type_name(type_name);
+}
+
+// A command for the calculations: its own --help, German labels, and words it does not know
+// left for a refusal of our own.
+CLI::App* AddCommand(CLI::App& app, const std::string& name, const std::string& description) {
+  CLI::App* command = app.add_subcommand(name, description);
+  command->option_defaults()->group("Optionen");
+  command->set_help_flag("--help", "Diese Hilfe");
+  command->allow_extras();
+  UseGermanLabels(*command);
+  return command;
 }
 
 }  // namespace
@@ -50,35 +62,36 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& arguments, std
   app.require_subcommand(0, 1);
 
   ReflectorArguments reflector;
-  CLI::App* reflector_command = app.add_subcommand(
-      "reflector", "Parabolspiegel: Tiefenprofil, Gewinn, Öffnungswinkel, f/D, Randtiefe, "
-                   "halber Ausleuchtungswinkel.");
-  reflector_command->set_help_flag("--help", "Diese Hilfe");
-  UseGermanLabels(*reflector_command);
-  AddWord(*reflector_command, "--diameter", reflector.Diameter,
-          "Durchmesser des Reflektors in Meter (Pflicht)");
-  AddWord(*reflector_command, "--focal-length", reflector.FocalLength,
+  CLI::App* reflector_command = AddCommand(
+      app, "reflector",
+      "Parabolspiegel: Tiefenprofil, Gewinn, Öffnungswinkel, f/D, Tiefe am Rand,\n"
+      "halber Ausleuchtungswinkel.");
+  AddWord(*reflector_command, "--diameter", "M", reflector.Diameter,
+          "Durchmesser in Meter, größer als 0 (Pflicht)");
+  AddWord(*reflector_command, "--focal-length", "M", reflector.FocalLength,
           "Brennweite in Meter, nicht 0 (Pflicht)");
-  AddWord(*reflector_command, "--frequency", reflector.Frequency, "Frequenz in MHz (Pflicht)");
-  AddWord(*reflector_command, "--format", reflector.Format,
+  AddWord(*reflector_command, "--frequency", "MHZ", reflector.Frequency,
+          "Frequenz in MHz, größer als 0 (Pflicht)");
+  AddWord(*reflector_command, "--format", "FORMAT", reflector.Format,
           "text (Vorgabe), csv oder json");
 
   YagiArguments yagi;
-  CLI::App* yagi_command = app.add_subcommand(
-      "yagi", "UKW-Yagi: Elementlängen, Abstände, Positionen, Boomlänge; NEC-2-Kartenliste "
-              "und Prüfung mit nec2c.");
-  yagi_command->set_help_flag("--help", "Diese Hilfe");
-  UseGermanLabels(*yagi_command);
-  AddWord(*yagi_command, "--frequency", yagi.Frequency, "Mittenfrequenz in MHz (Pflicht)");
-  AddWord(*yagi_command, "--elements", yagi.Elements, "Anzahl der Elemente, 3 bis 15 (Pflicht)");
-  AddWord(*yagi_command, "--format", yagi.Format, "text (Vorgabe), csv oder json");
-  AddWord(*yagi_command, "--nec", yagi.Nec,
-          "NEC-2-Kartenliste in die Datei schreiben; - allein auf die Standardausgabe");
-  AddWord(*yagi_command, "--element-diameter", yagi.ElementDiameter,
-          "Elementdurchmesser in mm für NEC-2 (Vorgabe 4)");
+  CLI::App* yagi_command = AddCommand(
+      app, "yagi",
+      "UKW-Yagi: Elementlängen, Abstände, Positionen, Boomlänge; NEC-2-Kartenliste\n"
+      "und Nachrechnung mit nec2c.");
+  AddWord(*yagi_command, "--frequency", "MHZ", yagi.Frequency,
+          "Mittenfrequenz in MHz, größer als 0 (Pflicht)");
+  AddWord(*yagi_command, "--elements", "N", yagi.Elements,
+          "Anzahl der Elemente, 3 bis 15 (Pflicht)");
+  AddWord(*yagi_command, "--format", "FORMAT", yagi.Format, "text (Vorgabe), csv oder json");
+  AddWord(*yagi_command, "--nec", "DATEI", yagi.Nec,
+          "NEC-2-Kartenliste in DATEI; - : nur sie,\nauf die Standardausgabe");
+  AddWord(*yagi_command, "--element-diameter", "MM", yagi.ElementDiameter,
+          "Elementdurchmesser für NEC-2 (Vorgabe 4)");
   yagi_command->add_flag("--analyse", yagi.Analyse,
-                         "Die Antenne mit nec2c nachrechnen: Gewinn, Vor-Rück-Verhältnis, "
-                         "Fußpunktimpedanz, SWR an 50 Ohm");
+                         "mit nec2c nachrechnen: Gewinn, Vor-Rück-\n"
+                         "Verhältnis, Fußpunktimpedanz, SWR an 50 Ohm");
 
   // CLI11 takes the words last to first.
   std::vector<std::string> words(arguments.rbegin(), arguments.rend());
@@ -97,6 +110,13 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& arguments, std
     return kUsageStatus;
   }
 
+  for (CLI::App* command : {reflector_command, yagi_command}) {
+    if (command->parsed() && !command->remaining().empty()) {
+      err << "parayagi " << command->get_name() << ": \"" << command->remaining().front()
+          << "\" gibt es hier nicht (--help zeigt die Optionen).\n";
+      return kUsageStatus;
+    }
+  }
   if (reflector_command->parsed()) return RunReflectorCommand(reflector, out, err);
   if (yagi_command->parsed()) return RunYagiCommand(yagi, out, err, path_variable);
   if (help && !version) {

@@ -33,6 +33,7 @@ std::string CsvRecord(const std::vector<std::string>& fields) {
 }
 
 std::string ExactNumber(double value) {
+  if (value == 0) return "0";  // also -0, which a depth on the axis of a negative focus is
   std::array<char, 32> buffer{};
   const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
   return std::string(buffer.data(), result.ptr);
