@@ -110,6 +110,11 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& arguments, std
     return kUsageStatus;
   }
 
+  const bool command_given = reflector_command->parsed() || yagi_command->parsed();
+  if (command_given && (help || version)) {
+    err << kUsageLine << '\n';
+    return kUsageStatus;
+  }
   for (CLI::App* command : {reflector_command, yagi_command}) {
     if (command->parsed() && !command->remaining().empty()) {
       err << "parayagi " << command->get_name() << ": \"" << command->remaining().front()
