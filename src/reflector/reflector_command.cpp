@@ -35,8 +35,7 @@ bool ResultsInRange(const ReflectorDesign& design, ArgumentCheck& check) {
 
 }  // namespace
 
-int RunReflectorCommand(const ReflectorArguments& arguments, std::ostream& out,
-                        std::ostream& err) {
+int RunReflectorCommand(const ReflectorArguments& arguments, std::ostream& out, std::ostream& err) {
   ArgumentCheck check("reflector", err);
   const std::optional<double> diameter = check.Real("--diameter", arguments.Diameter);
   if (!diameter) return kUsageStatus;
@@ -47,10 +46,10 @@ int RunReflectorCommand(const ReflectorArguments& arguments, std::ostream& out,
   const std::optional<ReportFormat> format = check.Format(arguments.Format);
   if (!format) return kUsageStatus;
   // The computation divides by the focal length and takes logarithms of the other two.
-  const bool accepted = (*diameter > 0 || check.Refuse("--diameter", "muss größer als 0 sein.")) &&
-                        (*focal_length != 0 ||
-                         check.Refuse("--focal-length", "darf nicht 0 sein.")) &&
-                        (*frequency > 0 || check.Refuse("--frequency", "muss größer als 0 sein."));
+  const bool accepted =
+      (*diameter > 0 || check.Refuse("--diameter", "muss größer als 0 sein.")) &&
+      (*focal_length != 0 || check.Refuse("--focal-length", "darf nicht 0 sein.")) &&
+      (*frequency > 0 || check.Refuse("--frequency", "muss größer als 0 sein."));
   if (!accepted) return kUsageStatus;
 
   ReflectorDesign design{};

@@ -15,7 +15,6 @@ struct ReflectorArguments {
 };
 
 // The exit status: 0, or 2 after a refusal on `err` with nothing on `out`.
-int RunReflectorCommand(const ReflectorArguments& arguments, std::ostream& out,
-                        std::ostream& err);
+int RunReflectorCommand(const ReflectorArguments& arguments, std::ostream& out, std::ostream& err);
 
 }  // namespace parayagi

@@ -62,10 +62,10 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& arguments, std
   app.require_subcommand(0, 1);
 
   ReflectorArguments reflector;
-  CLI::App* reflector_command = AddCommand(
-      app, "reflector",
-      "Parabolspiegel: Tiefenprofil, Gewinn, Öffnungswinkel, f/D, Tiefe am Rand,\n"
-      "halber Ausleuchtungswinkel.");
+  CLI::App* reflector_command =
+      AddCommand(app, "reflector",
+                 "Parabolspiegel: Tiefenprofil, Gewinn, Öffnungswinkel, f/D, Tiefe am Rand,\n"
+                 "halber Ausleuchtungswinkel.");
   AddWord(*reflector_command, "--diameter", "M", reflector.Diameter,
           "Durchmesser in Meter, größer als 0 (Pflicht)");
   AddWord(*reflector_command, "--focal-length", "M", reflector.FocalLength,
@@ -76,10 +76,10 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& arguments, std
           "text (Vorgabe), csv oder json");
 
   YagiArguments yagi;
-  CLI::App* yagi_command = AddCommand(
-      app, "yagi",
-      "UKW-Yagi: Elementlängen, Abstände, Positionen, Boomlänge; NEC-2-Kartenliste\n"
-      "und Nachrechnung mit nec2c.");
+  CLI::App* yagi_command =
+      AddCommand(app, "yagi",
+                 "UKW-Yagi: Elementlängen, Abstände, Positionen, Boomlänge; NEC-2-Kartenliste\n"
+                 "und Nachrechnung mit nec2c.");
   AddWord(*yagi_command, "--frequency", "MHZ", yagi.Frequency,
           "Mittenfrequenz in MHz, größer als 0 (Pflicht)");
   AddWord(*yagi_command, "--elements", "N", yagi.Elements,

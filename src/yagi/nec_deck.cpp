@@ -61,8 +61,8 @@ std::string NecDeck(const YagiDesign& design, double element_diameter_mm) {
                              : OddSegmentCount(element.LengthCm, segment_cm);
     const double x = element.PositionCm / 100;
     const double half = element.LengthCm / 200;
-    deck += Card("GW %d %d %.6f %.6f 0 %.6f %.6f 0 %.6f", tag, segments, x, -half, x, half,
-                 radius_m);
+    deck +=
+        Card("GW %d %d %.6f %.6f 0 %.6f %.6f 0 %.6f", tag, segments, x, -half, x, half, radius_m);
   }
   deck += Card("GE 0");
   deck += Card("EX 0 %d %d 0 1 0", kDrivenTag, kDrivenSegments / 2 + 1);

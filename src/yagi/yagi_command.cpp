@@ -17,7 +17,6 @@ namespace {
 constexpr int kMinElements = 3;
 constexpr int kMaxElements = kMaxDirectors + 2;
 
-
 struct Checked {
   YagiDesign Design;
   ReportFormat Format;
@@ -33,8 +32,7 @@ std::optional<Checked> Check(const YagiArguments& arguments, ArgumentCheck& chec
   if (!format) return std::nullopt;
   double diameter = kDefaultElementDiameterMm;
   if (arguments.ElementDiameter) {
-    const std::optional<double> given =
-        check.Real("--element-diameter", arguments.ElementDiameter);
+    const std::optional<double> given = check.Real("--element-diameter", arguments.ElementDiameter);
     if (!given) return std::nullopt;
     if (*given <= 0) {
       check.Refuse("--element-diameter", "muss größer als 0 sein.");
@@ -57,8 +55,9 @@ std::optional<Checked> Check(const YagiArguments& arguments, ArgumentCheck& chec
   }
   // The deck takes all of standard output; the results would have nowhere to go.
   if (arguments.Nec == "-" && (arguments.Format || arguments.Analyse)) {
-    check.Refuse("--nec -", "schreibt nur die Kartenliste; --format und --analyse gehen mit "
-                            "--nec DATEI.");
+    check.Refuse("--nec -",
+                 "schreibt nur die Kartenliste; --format und --analyse gehen mit "
+                 "--nec DATEI.");
     return std::nullopt;
   }
   YagiDesign design{};

@@ -13,7 +13,7 @@ enum class ElementRole { kReflector, kDriven, kDirector };
 
 struct YagiElement {
   ElementRole Role;
-  int Director;                     // 1.. for directors, 0 otherwise
+  int Director;  // 1.. for directors, 0 otherwise
   double LengthCm;
   std::optional<double> SpacingCm;  // from the element before; none for the reflector
   double PositionCm;                // from the reflector

@@ -75,9 +75,9 @@ std::vector<std::string> AnalysisFields(const YagiAnalysis& figures) {
 // The design's own figures stand on every record, so each record is complete in itself.
 void WriteCsv(std::ostream& out, const YagiDesign& design,
               const std::optional<AnalysedWith>& analysis) {
-  std::vector<std::string> header = {"element",       "director",    "length_cm", "spacing_cm",
-                                     "position_cm",   "frequency_mhz", "element_count",
-                                     "boom_length_m"};
+  std::vector<std::string> header = {"element",       "director",     "length_cm",
+                                     "spacing_cm",    "position_cm",  "frequency_mhz",
+                                     "element_count", "boom_length_m"};
   if (analysis) {
     header.insert(header.end(), {"gain_dbi", "front_to_back_db", "impedance_real_ohm",
                                  "impedance_imag_ohm", "swr_50"});

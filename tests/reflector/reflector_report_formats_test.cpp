@@ -92,8 +92,8 @@ TEST(ReflectorCsv, HasAHeaderAndOneRecordPerListedRowThatReadBackExactly) {
 TEST(ReflectorText, ListsTheProfileAsTheResultScreenDoes) {
   const std::vector<std::string> lines =
       LinesOf(Written(Computed(1.2, 0.5, 1296), ReportFormat::kText));
-  EXPECT_THAT(lines, ::testing::Contains(
-                         "         Achsenabstand    Tiefe       Achsenabstand     Tiefe"));
+  EXPECT_THAT(lines,
+              ::testing::Contains("         Achsenabstand    Tiefe       Achsenabstand     Tiefe"));
   EXPECT_THAT(lines, ::testing::Contains("              0 cm        0.00 cm           5 cm"
                                          "        0.12 cm"));
   // Row 12 stands alone on the last line of the listing.

@@ -94,9 +94,8 @@ TEST(CommandLine, HelpAndVersion) {
 }
 
 TEST(CommandLine, AnyOtherCallGivesTheUsageLine) {
-  for (const std::vector<std::string>& arguments :
-       std::vector<std::vector<std::string>>{{"foo"}, {"--bar"}, {"-h"}, {"--help", "--version"},
-                                             {"--version", "reflector"}}) {
+  for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+           {"foo"}, {"--bar"}, {"-h"}, {"--help", "--version"}, {"--version", "reflector"}}) {
     const Outcome outcome = Invoke(arguments);
     EXPECT_EQ(outcome.status, 2) << arguments[0];
     EXPECT_EQ(outcome.err, kUsage);
@@ -182,8 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{{"yagi", "--frequency", "144"}, "parayagi yagi: --elements fehlt."},
         Refusal{Yagi("144MHz", "5"), "parayagi yagi: --frequency \"144MHz\" ist keine Zahl."},
         Refusal{Yagi("144", "5.0"), "parayagi yagi: --elements \"5.0\" ist keine ganze Zahl."},
-        Refusal{Yagi("144", "40000"),
-                "parayagi yagi: --elements \"40000\" ist keine ganze Zahl."},
+        Refusal{Yagi("144", "40000"), "parayagi yagi: --elements \"40000\" ist keine ganze Zahl."},
         Refusal{Yagi("144", "2"), "parayagi yagi: --elements muss zwischen 3 und 15 liegen."},
         Refusal{Yagi("144", "16"), "parayagi yagi: --elements muss zwischen 3 und 15 liegen."},
         Refusal{Yagi("144", "-5"), "parayagi yagi: --elements muss zwischen 3 und 15 liegen."},
@@ -215,13 +213,14 @@ TEST(CommandLine, AValueMissingAfterItsOptionIsRefused) {
 
 // The dialogue's number forms: exponent, hexadecimal integers, a sign.
 TEST(CommandLine, TakesTheDialoguesNumberForms) {
-  const Outcome outcome = Invoke({"yagi", "--frequency", "1.44E2", "--elements", "$5", "--format",
-                               "json"});
+  const Outcome outcome =
+      Invoke({"yagi", "--frequency", "1.44E2", "--elements", "$5", "--format", "json"});
   ASSERT_EQ(outcome.status, 0) << outcome.err;
   const nlohmann::json json = nlohmann::json::parse(outcome.out);
   EXPECT_EQ(json.at("frequency_mhz").get<double>(), 144);
   EXPECT_EQ(json.at("element_count").get<int>(), 5);
-  const Outcome negative_focus = Invoke(With(Reflector("1.2", "-0.5", "1296"), {"--format", "json"}));
+  const Outcome negative_focus =
+      Invoke(With(Reflector("1.2", "-0.5", "1296"), {"--format", "json"}));
   ASSERT_EQ(negative_focus.status, 0) << negative_focus.err;
   EXPECT_EQ(nlohmann::json::parse(negative_focus.out).at("profile")[3].at("depth_cm").get<double>(),
             -1.12);
@@ -253,9 +252,8 @@ TEST(ReflectorCommand, TextListsTheProfileAsTheDialoguesScreen) {
   const std::vector<std::string> screen = rig.Lines();
 
   const std::vector<std::string> text = LinesOf(Invoke(Reflector("1.2", "0.5", "1296")).out);
-  const auto header =
-      std::find(text.begin(), text.end(),
-                "         Achsenabstand    Tiefe       Achsenabstand     Tiefe");
+  const auto header = std::find(text.begin(), text.end(),
+                                "         Achsenabstand    Tiefe       Achsenabstand     Tiefe");
   ASSERT_NE(header, text.end());
   // Screen lines 11 to 18 hold the header and seven lines of rows, from column 2 on.
   for (int line = 0; line < 8; ++line) {
@@ -296,7 +294,8 @@ TEST_P(YagiCommandTest, NumbersAreTheDimensioningsAndTheScreensOwn) {
   EXPECT_THAT(screen[7], HasSubstr(FormatReal(items[1].at("length_cm").get<double>(), 5, 1)));
   for (int i = 1; i <= GetParam() - 2; ++i) {
     EXPECT_THAT(screen[static_cast<std::size_t>(7 + i)],
-                HasSubstr(FormatReal(items[static_cast<std::size_t>(i + 1)].at("length_cm").get<double>(), 5, 1)));
+                HasSubstr(FormatReal(
+                    items[static_cast<std::size_t>(i + 1)].at("length_cm").get<double>(), 5, 1)));
   }
   EXPECT_THAT(screen[22],
               HasSubstr("Die Boomlänge beträgt " +
@@ -326,11 +325,10 @@ TEST(YagiCommand, NecToStandardOutputIsTheDeckAlone) {
 }
 
 TEST(YagiCommand, NecToAFileBesideTheResults) {
-  const std::filesystem::path file =
-      std::filesystem::temp_directory_path() / ("parayagi-test-" + std::to_string(getpid()) + ".nec");
-  const Outcome outcome =
-      Invoke(With(Yagi("144", "5"), {"--nec", file.string(), "--element-diameter", "6", "--format",
-                                   "csv"}));
+  const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                     ("parayagi-test-" + std::to_string(getpid()) + ".nec");
+  const Outcome outcome = Invoke(With(
+      Yagi("144", "5"), {"--nec", file.string(), "--element-diameter", "6", "--format", "csv"}));
   ASSERT_EQ(outcome.status, 0) << outcome.err;
   EXPECT_EQ(testing::ReadCsv(outcome.out).size(), 6u);
   std::ifstream in(file);

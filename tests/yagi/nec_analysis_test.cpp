@@ -20,7 +20,8 @@ std::string SystemPath() {
 // The temporary directories of the runs, so a test can see that none is left behind.
 int LeftoverDirectories() {
   int count = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::temp_directory_path())) {
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::temp_directory_path())) {
     if (entry.path().filename().string().starts_with("parayagi-nec-")) ++count;
   }
   return count;
@@ -57,7 +58,8 @@ TEST(RunNec2c, SaysSoWhenNec2cIsNotOnThePath) {
 
 TEST(RunNec2c, ReportsADeckNec2cCannotRunAndCleansUp) {
   const int before = LeftoverDirectories();
-  const NecRun run = RunNec2c("CM broken\nCE\nGW 1 0 0 0 0 0 0 0 0\nEN\n", kDrivenTag, SystemPath());
+  const NecRun run =
+      RunNec2c("CM broken\nCE\nGW 1 0 0 0 0 0 0 0 0\nEN\n", kDrivenTag, SystemPath());
   EXPECT_EQ(run.Result, NecRun::Outcome::kFailed);
   EXPECT_FALSE(run.Problem.empty());
   EXPECT_EQ(LeftoverDirectories(), before);

@@ -100,17 +100,17 @@ TEST(YagiText, ShowsTheResultScreensValuesWithPositions) {
   std::vector<std::string> lines;
   std::istringstream in(Written(Dimensioned(144, 5), ReportFormat::kText));
   for (std::string line; std::getline(in, line);) lines.push_back(line);
-  EXPECT_THAT(lines, ::testing::ElementsAre(
-                         "E r g e b n i s", "",
-                         "Der 5 Element-Yagi für 144.000 MHz hat folgende Werte:", "",
-                         "Element          Länge      Abstand     Position",
-                         "Reflektor      103.7 cm                    0.0 cm",
-                         "Strahler        98.8 cm      52.1 cm      52.1 cm",
-                         "Direktor  1     93.8 cm      41.7 cm      93.8 cm",
-                         "Direktor  2     92.9 cm      45.8 cm     139.6 cm",
-                         "Direktor  3     91.9 cm      50.4 cm     190.0 cm", "",
-                         "Abstand: vom Element davor; Position: vom Reflektor aus.",
-                         "Die Boomlänge beträgt 1.90 m."));
+  EXPECT_THAT(lines,
+              ::testing::ElementsAre("E r g e b n i s", "",
+                                     "Der 5 Element-Yagi für 144.000 MHz hat folgende Werte:", "",
+                                     "Element          Länge      Abstand     Position",
+                                     "Reflektor      103.7 cm                    0.0 cm",
+                                     "Strahler        98.8 cm      52.1 cm      52.1 cm",
+                                     "Direktor  1     93.8 cm      41.7 cm      93.8 cm",
+                                     "Direktor  2     92.9 cm      45.8 cm     139.6 cm",
+                                     "Direktor  3     91.9 cm      50.4 cm     190.0 cm", "",
+                                     "Abstand: vom Element davor; Position: vom Reflektor aus.",
+                                     "Die Boomlänge beträgt 1.90 m."));
 }
 
 const AnalysedWith kAnalysis{{11.5, 20.25, {40.5, -3.25}, 1.3}, 6};
@@ -137,12 +137,12 @@ TEST(YagiAnalysisOutput, AddsTheFiguresInEveryFormat) {
   }
 
   const std::string text = Written(design, ReportFormat::kText, kAnalysis);
-  EXPECT_THAT(text, ::testing::HasSubstr(
-                        "NEC-2-Rechnung (nec2c), Freiraum, Elementdurchmesser 6.0 mm:\n"
-                        "Gewinn vorwärts     :  11.50 dBi\n"
-                        "Vor-Rück-Verhältnis :  20.25 dB\n"
-                        "Fußpunktimpedanz    :   40.5 - j3.3 Ohm\n"
-                        "SWR an 50 Ohm       :   1.30\n"));
+  EXPECT_THAT(text,
+              ::testing::HasSubstr("NEC-2-Rechnung (nec2c), Freiraum, Elementdurchmesser 6.0 mm:\n"
+                                   "Gewinn vorwärts     :  11.50 dBi\n"
+                                   "Vor-Rück-Verhältnis :  20.25 dB\n"
+                                   "Fußpunktimpedanz    :   40.5 - j3.3 Ohm\n"
+                                   "SWR an 50 Ohm       :   1.30\n"));
 }
 
 }  // namespace
