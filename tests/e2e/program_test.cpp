@@ -19,11 +19,7 @@ class ProgramTest : public ::testing::Test {
   void SetUp() override {
     term = std::make_unique<PtyTerminal>(kProgram, std::vector<std::string>{},
                                          PtyTerminal::Environment());
-    if (!term->WaitForText("Gib bitte die Ziffer ein : ") && term->ExitStatus() == 0 &&
-        term->OutputSize() == 0) {
-      GTEST_SKIP() << "the program built here is still the empty placeholder";
-    }
-    ASSERT_TRUE(term->Screen().Contains("Gib bitte die Ziffer ein : ")) << term->Screen().Text();
+    ASSERT_TRUE(term->WaitForText("Gib bitte die Ziffer ein : ")) << term->Screen().Text();
   }
 
   void ExpectModesRestored() const {
