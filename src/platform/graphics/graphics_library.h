@@ -3,6 +3,7 @@
 // and drawing into one framebuffer. While graphics is started the console shows that
 // framebuffer; CloseGraph returns it to text.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -62,8 +63,19 @@ class GraphicsLibrary {
  private:
   Console& console_;
   Adapter detected_;
+  // Ends the program when graphics is not started.
+  void RequireGraphics();
+  // Clears the display and puts every setting back to its default.
+  void StartMode(Adapter adapter, int mode);
+  std::uint8_t StoredColour(int colour) const;
+
   Framebuffer framebuffer_;
-  // Implementation state follows in the implementation.
+  std::array<bool, 5> registered_{};  // by BgiDriver
+  bool started_ = false;
+  Adapter adapter_ = Adapter::kNone;
+  int colours_ = 16;
+  std::uint8_t colour_ = 15;
+  int thickness_ = 1;
 };
 
 }  // namespace parayagi

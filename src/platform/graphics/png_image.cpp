@@ -1,0 +1,76 @@
+#include "platform/graphics/png_image.h"
+
+#include <png.h>
+
+#include <cstring>
+
+namespace parayagi {
+namespace {
+
+// libpng's simplified interface releases everything itself on failure; this frees what a
+// successful begin left behind when a later step is not reached.
+struct ImageGuard {
+  png_image& image;
+  ~ImageGuard() { png_image_free(&image); }
+};
+
+}  // namespace
+
+std::vector<std::uint8_t> EncodePng(const Framebuffer& framebuffer) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(framebuffer.width);
+  image.height = static_cast<png_uint_32>(framebuffer.height);
+  // A colour map of at most 16 entries makes libpng write 4 bits per pixel.
+  image.format = PNG_FORMAT_RGB_COLORMAP;
+  image.colormap_entries = static_cast<png_uint_32>(kPcPalette.size());
+
+  std::vector<std::uint8_t> colour_map;
+  for (const Rgb& rgb : kPcPalette) colour_map.insert(colour_map.end(), {rgb.r, rgb.g, rgb.b});
+  std::vector<std::uint8_t> indices(framebuffer.pixels.size());
+  for (int y = 0; y < framebuffer.height; ++y) {
+    for (int x = 0; x < framebuffer.width; ++x) {
+      indices[static_cast<std::size_t>(y) * framebuffer.width + x] = framebuffer.ShownColour(x, y);
+    }
+  }
+
+  png_alloc_size_t size = 0;
+  if (!png_image_write_to_memory(&image, nullptr, &size, 0, indices.data(), framebuffer.width,
+                                 colour_map.data())) {
+    return {};
+  }
+  std::vector<std::uint8_t> png(size);
+  if (!png_image_write_to_memory(&image, png.data(), &size, 0, indices.data(), framebuffer.width,
+                                 colour_map.data())) {
+    return {};
+  }
+  png.resize(size);
+  return png;
+}
+
+std::optional<Framebuffer> DecodePng(std::span<const std::uint8_t> png) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, png.data(), png.size())) return std::nullopt;
+  ImageGuard guard{image};
+  image.format = PNG_FORMAT_RGB;
+  std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return std::nullopt;
+
+  Framebuffer framebuffer;
+  framebuffer.width = static_cast<int>(image.width);
+  framebuffer.height = static_cast<int>(image.height);
+  framebuffer.pixels.resize(static_cast<std::size_t>(framebuffer.width) * framebuffer.height);
+  for (std::size_t i = 0; i < framebuffer.pixels.size(); ++i) {
+    const Rgb colour{rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2]};
+    std::size_t number = 0;
+    while (number < kPcPalette.size() && !(kPcPalette[number] == colour)) ++number;
+    if (number == kPcPalette.size()) return std::nullopt;
+    framebuffer.pixels[i] = static_cast<std::uint8_t>(number);
+  }
+  return framebuffer;
+}
+
+}  // namespace parayagi
