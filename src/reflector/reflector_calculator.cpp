@@ -1,7 +1,120 @@
 #include "reflector/reflector_calculator.h"
 
-namespace parayagi {
+#include <string>
 
-void RunReflectorCalculator(Session&) {}
+#include "platform/console/console.h"
+#include "platform/console/cp437.h"
+#include "reflector/reflector_diagram.h"
+#include "reflector/reflector_report.h"
+#include "reflector/reflector_result_screens.h"
+#include "shell/entries.h"
+#include "shell/screen_conventions.h"
+#include "shell/session.h"
+
+namespace parayagi {
+namespace {
+
+void WriteAt(Console& console, int column, int line, std::string_view utf8) {
+  console.MoveCursor(column, line);
+  console.WriteText(Cp437(utf8));
+}
+
+// The computation takes logarithms of diameter and frequency and divides by the focal length.
+std::string CheckDiameter(double value) {
+  return value > 0 ? "" : "Der Durchmesser muss größer als 0 sein.";
+}
+std::string CheckFocalLength(double value) {
+  return value != 0 ? "" : "Die Brennweite darf nicht 0 sein.";
+}
+std::string CheckFrequency(double value) {
+  return value > 0 ? "" : "Die Frequenz muss größer als 0 sein.";
+}
+
+double AskValue(Session& session, int line, std::string_view prompt, const RealCheck& check) {
+  WriteAt(session.console, 10, line, prompt);
+  const double value = ReadRealEntry(session, check);
+  DiscardLine(session);
+  return value;
+}
+
+void ReadEntries(Session& session, ReflectorDesign& design) {
+  Console& console = session.console;
+  console.SetWindow(1, 1, 80, 25);
+  console.ClearWindow();
+  DrawFrame(session, 1, 1, 79, 25);
+  WriteAt(console, 15, 2, "Berechnung der Werte eines Parabol-Reflektors");
+  WriteAt(console, 15, 3, "=============================================");
+  design.Diameter =
+      AskValue(session, 5, "Durchmesser des Reflektors in Meter (max. 2 m): ", CheckDiameter);
+  design.FocalLength =
+      AskValue(session, 6, "Brennweite des Reflektors  in Meter: ", CheckFocalLength);
+  design.Frequency = AskValue(session, 7, "Welche Arbeits-Frequenz (MHz)? ", CheckFrequency);
+}
+
+// "S" or "D", from the first character of a typed line; the rest of the line is dropped.
+int AskOutputChoice(Session& session) {
+  for (;;) {
+    WriteAt(session.console, 10, 9, "Ergebnis auf den Schirm (S) oder auf den Drucker (D)? ");
+    const int choice = UpperKey(ReadCharEntry(session));
+    DiscardLine(session);
+    if (choice == 'S' || choice == 'D') return choice;
+  }
+}
+
+// Entries, computation and results of one calculation.
+ResultsEnd RunCalculation(Session& session, ReflectorDesign& design) {
+  ReadEntries(session, design);
+  ComputeReflector(design);
+  if (AskOutputChoice(session) == 'S') return ShowProfileTable(session, design);
+  PrintReflectorReport(session, design);
+  return ResultsEnd::kDone;
+}
+
+void AskDiagram(Session& session, ReflectorDesign& design) {
+  session.console.SetWindow(1, 1, 80, 25);
+  design.Answer = static_cast<char>(
+      UpperKey(AskKeyQuestion(session, " Grafische Darstellung (J/N)? ", 25, 25, "JN")));
+  if (design.Answer == 'J') DrawReflectorDiagram(session);
+}
+
+// The final prompt box; any key but "J" and "N" draws it again.
+bool AskFurtherCalculation(Session& session, ReflectorDesign& design) {
+  for (;;) {
+    PrepareFullScreenBox(session);
+    const int key = AskPromptBox(session, " Noch eine Berechnung (J/N)? ", 5);
+    if (key == 'J' || key == 'N') {
+      design.Answer = static_cast<char>(key);
+      return key == 'J';
+    }
+  }
+}
+
+}  // namespace
+
+void RunReflectorCalculator(Session& session) {
+  DrawReflectorDiagram(session);
+  ReflectorDesign design{};
+  CalculateReflector(session, design);
+}
+
+void CalculateReflector(Session& session, ReflectorDesign& design) {
+  // A further calculation from the gain screen leaves the one that asked for it waiting before
+  // its diagram question; a count of them is all the waiting needs, as they hold no state of
+  // their own. A further calculation from the final prompt box takes the place of the one
+  // that asked, which has nothing left to do.
+  long waiting = 0;
+  for (;;) {
+    if (RunCalculation(session, design) == ResultsEnd::kFurtherCalculation) {
+      ++waiting;
+      continue;
+    }
+    for (;;) {
+      AskDiagram(session, design);
+      if (AskFurtherCalculation(session, design)) break;
+      if (waiting == 0) return;
+      --waiting;  // the most recent waiting calculation goes on with its diagram question
+    }
+  }
+}
 
 }  // namespace parayagi

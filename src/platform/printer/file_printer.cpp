@@ -1,0 +1,32 @@
+#include "platform/printer/file_printer.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "platform/printer/device_writes.h"
+
+namespace parayagi {
+
+FilePrinter::~FilePrinter() {
+  if (fd_ >= 0) close(fd_);
+}
+
+PrinterFault FilePrinter::Open() {
+  do {
+    fd_ = open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
+  } while (fd_ < 0 && errno == EINTR);
+  return fd_ < 0 ? FaultOfErrno(errno) : PrinterFault::kNone;
+}
+
+PrinterFault FilePrinter::Write(std::string_view bytes) { return WriteAll(fd_, bytes); }
+
+PrinterFault FilePrinter::Close() {
+  const int fd = fd_;
+  fd_ = -1;
+  // After EINTR the descriptor is closed all the same on Linux; nothing is lost by it.
+  if (close(fd) != 0 && errno != EINTR) return FaultOfErrno(errno);
+  return PrinterFault::kNone;
+}
+
+}  // namespace parayagi

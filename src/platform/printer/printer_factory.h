@@ -1,0 +1,17 @@
+#pragma once
+// The printer that the PARAYAGI_PRINTER setting names.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/printer/printer_device.h"
+
+namespace parayagi {
+
+// Unset or empty: the print spooler command lp, started without a shell. "|command": the
+// command run by /bin/sh with the report on its standard input. Anything else: the path of a
+// file or device, appended to.
+std::unique_ptr<PrinterDevice> MakePrinter(const std::optional<std::string>& setting);
+
+}  // namespace parayagi
