@@ -1,6 +1,7 @@
 // Build-time tool: turns a gzip'd PSF1 console font with a Unicode table and 8 x 8 or 8 x 16
-// glyphs into the C++ table of font8x8.h or font8x16.h, one glyph for each code page 437 byte. A byte whose character
-// the font lacks gets the font's '?' glyph, so a missing glyph shows rather than vanishes.
+// glyphs into the C++ table of font8x8.h or font8x16.h, one glyph for each code page 437 byte. A
+// byte whose character the font lacks gets the font's '?' glyph, so a missing glyph shows rather
+// than vanishes.
 //   make_font_table FONT.psf.gz OUTPUT.cpp
 
 #include <zlib.h>
