@@ -1,7 +1,28 @@
 #include "yagi/yagi_calculator.h"
 
+#include "platform/console/console.h"
+#include "shell/screen_conventions.h"
+#include "shell/session.h"
+#include "yagi/yagi_data_entry.h"
+#include "yagi/yagi_design.h"
+#include "yagi/yagi_result_screen.h"
+#include "yagi/yagi_rules_screen.h"
+
 namespace parayagi {
 
-void RunYagiCalculator(Session&) {}
+// Returns with the prompt box's window (21, 9)-(59, 11) in force; the menu sets its own.
+void RunYagiCalculator(Session& session) {
+  YagiDesign design{};
+  ShowYagiRules(session, design);
+  do {
+    session.console.SetWindow(1, 1, 80, 25);
+    EnterYagiData(session, design);
+    DimensionYagi(design);
+    ShowYagiResults(session, design);
+    // Only "N" ends; every other key, even one without a character code, calculates again.
+    session.console.ClearWindow();
+    design.Answer = static_cast<char>(AskPromptBox(session, " Noch eine Berechnung (J/N)? ", 5));
+  } while (design.Answer != 'N');
+}
 
 }  // namespace parayagi
