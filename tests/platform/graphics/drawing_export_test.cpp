@@ -1,0 +1,131 @@
+#include "platform/graphics/drawing_export.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "image_payload.h"
+#include "platform/console/cell_screen.h"
+#include "platform/graphics/png_image.h"
+#include "support/recording_display.h"
+
+namespace parayagi {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DrawingExportTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "parayagi-export-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    directory_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(directory_); }
+
+  std::set<std::string> Files() const {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(directory_)) {
+      names.insert(entry.path().filename().string());
+    }
+    return names;
+  }
+
+  std::optional<Framebuffer> Saved(const std::string& name) const {
+    std::ifstream file(directory_ / name, std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
+                                          std::istreambuf_iterator<char>());
+    return DecodePng(bytes);
+  }
+
+  fs::path directory_;
+  testing::RecordingDisplay shown_;
+};
+
+// The colours a saved picture must hold.
+std::vector<std::uint8_t> ShownColours(const Framebuffer& framebuffer) {
+  std::vector<std::uint8_t> colours;
+  for (int y = 0; y < framebuffer.height; ++y) {
+    for (int x = 0; x < framebuffer.width; ++x) colours.push_back(framebuffer.ShownColour(x, y));
+  }
+  return colours;
+}
+
+TEST_F(DrawingExportTest, SavesTheFirstPictureOfEachDrawingInOrderAndForwardsAll) {
+  DrawingExport display(shown_, directory_.string());
+  const Framebuffer first = testing::Noise(64, 35);
+  Framebuffer later = first;
+  later.pixels.assign(later.pixels.size(), 4);
+  const Framebuffer second = testing::Noise(72, 20);
+
+  display.ShowText(CellScreen{});
+  display.ShowGraphics(first);
+  display.ShowGraphics(later);  // the same drawing, shown again after another key wait
+  display.Bell();
+  display.CloseGraphics();
+  display.ShowText(CellScreen{});
+  display.ShowGraphics(second);
+  display.CloseGraphics();
+
+  EXPECT_EQ(shown_.text_frames, 2);
+  EXPECT_EQ(shown_.graphics_frames, 3);
+  EXPECT_EQ(shown_.closed_pictures, 2);
+  EXPECT_EQ(shown_.bells, 1);
+  ASSERT_EQ(Files(), (std::set<std::string>{"parayagi-001.png", "parayagi-002.png"}));
+  const auto saved_first = Saved("parayagi-001.png");
+  const auto saved_second = Saved("parayagi-002.png");
+  ASSERT_TRUE(saved_first && saved_second);
+  EXPECT_EQ(saved_first->pixels, ShownColours(first));
+  EXPECT_EQ(saved_second->width, 72);
+  EXPECT_EQ(saved_second->pixels, ShownColours(second));
+  EXPECT_EQ(display.SaveFailure(), "");
+}
+
+TEST_F(DrawingExportTest, NumbersOnAfterTheFilesAlreadyThere) {
+  for (const char* name : {"parayagi-007.png", "parayagi-x.png", "parayagi-0100.txt", "notes"}) {
+    std::ofstream(directory_ / name) << "kept";
+  }
+  DrawingExport display(shown_, directory_.string());
+  display.ShowGraphics(testing::Noise(8, 8));
+  display.CloseGraphics();
+  display.ShowGraphics(testing::Noise(8, 8));
+
+  EXPECT_EQ(Files(),
+            (std::set<std::string>{"parayagi-007.png", "parayagi-x.png", "parayagi-0100.txt",
+                                   "notes", "parayagi-008.png", "parayagi-009.png"}));
+  std::ifstream kept(directory_ / "parayagi-007.png");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "kept");
+}
+
+TEST_F(DrawingExportTest, WithoutADirectoryOnlyForwards) {
+  DrawingExport display(shown_, "");
+  display.ShowGraphics(testing::Noise(8, 8));
+  display.CloseGraphics();
+  EXPECT_EQ(shown_.graphics_frames, 1);
+  EXPECT_EQ(shown_.closed_pictures, 1);
+  EXPECT_TRUE(Files().empty());
+  EXPECT_EQ(display.SaveFailure(), "");
+}
+
+TEST_F(DrawingExportTest, AFailedSaveIsRememberedAndTheDrawingStillShown) {
+  const fs::path missing = directory_ / "missing";
+  DrawingExport display(shown_, missing.string());
+  display.ShowGraphics(testing::Noise(8, 8));
+  display.CloseGraphics();
+  display.ShowGraphics(testing::Noise(8, 8));
+
+  EXPECT_EQ(shown_.graphics_frames, 2);
+  EXPECT_FALSE(fs::exists(missing));  // nothing is created but the pictures
+  EXPECT_TRUE(Files().empty());
+  EXPECT_TRUE(display.SaveFailure().starts_with("drawing not saved in " + missing.string() + ": "))
+      << display.SaveFailure();
+}
+
+}  // namespace
+}  // namespace parayagi
