@@ -20,8 +20,7 @@ class TerminalBackend : public KeySource, public Display {
   // Takes over the terminal on `in_fd`/`out_fd`: terminfo, raw mode, signal handling.
   // Returns nullptr with a one-line message in `error` when it cannot.
   static std::unique_ptr<TerminalBackend> Open(int in_fd, int out_fd,
-                                               const TerminalOptions& options,
-                                               std::string& error);
+                                               const TerminalOptions& options, std::string& error);
 
   // 3 (80 x 25 colour) on a terminal with 8 or more colours, else 7 (monochrome); 7 when the
   // user asked for no colour.
