@@ -1,0 +1,143 @@
+#include "support/pty_terminal.h"
+
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+
+namespace parayagi::testing {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int MillisecondsLeft(Clock::time_point deadline) {
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+  return left.count() > 0 ? static_cast<int>(left.count()) : 0;
+}
+
+}  // namespace
+
+std::vector<std::string> PtyTerminal::Environment(const std::vector<std::string>& extra,
+                                                  std::string_view term) {
+  std::vector<std::string> env = {"TERM=" + std::string(term), "PATH=/usr/bin:/bin", "HOME=/tmp"};
+  // The sanitizers of the test build must not stop at leaks of a program killed on purpose.
+  if (const char* asan = std::getenv("ASAN_OPTIONS"))
+    env.push_back(std::string("ASAN_OPTIONS=") + asan);
+  env.insert(env.end(), extra.begin(), extra.end());
+  return env;
+}
+
+PtyTerminal::PtyTerminal(const std::string& program, const std::vector<std::string>& args,
+                         const std::vector<std::string>& env, int columns, int lines)
+    : screen_(columns, lines) {
+  winsize size{};
+  size.ws_col = static_cast<unsigned short>(columns);
+  size.ws_row = static_cast<unsigned short>(lines);
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(program.c_str()));
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  std::vector<char*> envp;
+  for (const std::string& entry : env) envp.push_back(const_cast<char*>(entry.c_str()));
+  envp.push_back(nullptr);
+
+  pid_ = forkpty(&master_, nullptr, nullptr, &size);
+  if (pid_ == 0) {
+    execve(program.c_str(), argv.data(), envp.data());
+    _exit(127);
+  }
+  if (pid_ < 0) status_ = 127;
+}
+
+PtyTerminal::~PtyTerminal() {
+  if (pid_ > 0 && !status_) {
+    kill(pid_, SIGKILL);
+    Reap(true);
+  }
+  if (master_ >= 0) close(master_);
+}
+
+void PtyTerminal::Type(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(master_, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+bool PtyTerminal::Pump(int timeout_ms) {
+  pollfd fd = {master_, POLLIN, 0};
+  if (poll(&fd, 1, timeout_ms) <= 0) return false;
+  char buffer[8192];
+  const ssize_t got = read(master_, buffer, sizeof buffer);
+  if (got <= 0) return false;  // EIO: every slave side is closed
+  const std::string_view bytes(buffer, static_cast<std::size_t>(got));
+  output_.append(bytes);
+  screen_.Feed(bytes);
+  const std::string replies = screen_.TakeReplies();  // answers to the program's queries
+  if (!replies.empty()) Type(replies);
+  return true;
+}
+
+void PtyTerminal::Reap(bool wait) {
+  if (status_ || pid_ <= 0) return;
+  int raw = 0;
+  const pid_t done = waitpid(pid_, &raw, wait ? 0 : WNOHANG);
+  if (done != pid_) return;
+  status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+}
+
+bool PtyTerminal::WaitForText(std::string_view utf8, int timeout_ms) {
+  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
+  while (!screen_.Contains(utf8)) {
+    Reap(false);
+    const bool got = Pump(std::min(50, MillisecondsLeft(deadline)));
+    if (!got && (status_ || MillisecondsLeft(deadline) == 0)) return screen_.Contains(utf8);
+  }
+  return true;
+}
+
+void PtyTerminal::WaitForQuiet(int quiet_ms, int timeout_ms) {
+  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
+  while (MillisecondsLeft(deadline) > 0 && Pump(std::min(quiet_ms, MillisecondsLeft(deadline)))) {
+  }
+}
+
+bool PtyTerminal::WaitForExit(int timeout_ms) {
+  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
+  while (!status_ && MillisecondsLeft(deadline) > 0) {
+    Pump(std::min(50, MillisecondsLeft(deadline)));
+    Reap(false);
+  }
+  if (!status_) return false;
+  while (Pump(0)) {
+  }
+  return true;
+}
+
+void PtyTerminal::Resize(int columns, int lines) {
+  winsize size{};
+  size.ws_col = static_cast<unsigned short>(columns);
+  size.ws_row = static_cast<unsigned short>(lines);
+  ioctl(master_, TIOCSWINSZ, &size);
+  screen_.Resize(columns, lines);
+}
+
+void PtyTerminal::Signal(int sig) {
+  if (pid_ > 0 && !status_) kill(pid_, sig);
+}
+
+termios PtyTerminal::Modes() const {
+  termios modes{};
+  tcgetattr(master_, &modes);
+  return modes;
+}
+
+}  // namespace parayagi::testing

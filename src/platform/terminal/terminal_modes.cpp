@@ -1,0 +1,30 @@
+#include "platform/terminal/terminal_modes.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace parayagi {
+
+bool TerminalModes::Enter(int fd, std::string& error) {
+  if (tcgetattr(fd, &saved_) != 0) {
+    error = std::string("Das Terminal lässt sich nicht einrichten: ") + std::strerror(errno);
+    return false;
+  }
+  termios raw = saved_;
+  raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON | ISIG | IEXTEN);
+  raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | ISTRIP | BRKINT);
+  raw.c_cc[VMIN] = 1;
+  raw.c_cc[VTIME] = 0;
+  if (tcsetattr(fd, TCSADRAIN, &raw) != 0) {
+    error = std::string("Das Terminal lässt sich nicht einrichten: ") + std::strerror(errno);
+    return false;
+  }
+  fd_ = fd;
+  return true;
+}
+
+void TerminalModes::Restore() const {
+  if (fd_ >= 0) tcsetattr(fd_, TCSADRAIN, &saved_);
+}
+
+}  // namespace parayagi

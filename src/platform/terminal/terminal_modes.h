@@ -1,0 +1,24 @@
+#pragma once
+// The terminal's line discipline: raw while the program runs (no echo, no line editing, no
+// signals from Ctrl-C, which is read as a key), and the user's own modes back at the end.
+
+#include <termios.h>
+
+#include <string>
+
+namespace parayagi {
+
+class TerminalModes {
+ public:
+  // Saves the modes of `fd` and switches it to raw input. False, with a message, when `fd`
+  // has no terminal modes.
+  bool Enter(int fd, std::string& error);
+  void Restore() const;
+  const termios& Saved() const { return saved_; }
+
+ private:
+  int fd_ = -1;
+  termios saved_{};
+};
+
+}  // namespace parayagi

@@ -1,0 +1,81 @@
+#pragma once
+// The terminal back end on a real terminal: raw input through the key parser, output through
+// the renderer (text) or a presenter (drawings), window size and signals watched.
+
+#include <chrono>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/graphics/framebuffer.h"
+#include "platform/graphics/presenter.h"
+#include "platform/terminal/key_parser.h"
+#include "platform/terminal/renderer.h"
+#include "platform/terminal/terminal_backend.h"
+#include "platform/terminal/terminal_caps.h"
+#include "platform/terminal/terminal_modes.h"
+#include "platform/terminal/terminal_signals.h"
+
+namespace parayagi {
+
+class TtyTerminal final : public TerminalBackend {
+ public:
+  static std::unique_ptr<TtyTerminal> Open(int in_fd, int out_fd, const TerminalOptions& options,
+                                           TerminalCaps caps, std::string& error);
+  ~TtyTerminal() override;
+
+  KeyEvent WaitKey() override;
+  bool TakePendingBreak() override;
+  void DropPendingKeys() override;
+
+  void ShowText(const CellScreen& screen) override;
+  void ShowGraphics(const Framebuffer& framebuffer) override;
+  void CloseGraphics() override;
+  void Bell() override;
+
+  int NaturalVideoMode(bool no_color) const override;
+  void Finish(const CellScreen& screen) override;
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  TtyTerminal(int in_fd, int out_fd, const TerminalOptions& options, TerminalCaps caps);
+
+  void Write(std::string_view bytes) const;
+  // One read of what the terminal sent, into the key parser. False when the input has ended.
+  bool ReadInput();
+  void FeedKeys(std::string_view bytes);
+  void HandleSignals();
+  void QuerySize();
+  void Redraw();
+  std::string Query(std::string_view query, bool (*complete)(std::string_view replies));
+  void ChoosePresenter();
+  std::string RestoreSequence() const;
+
+  int in_fd_;
+  int out_fd_;
+  TerminalOptions options_;
+  TerminalCaps caps_;
+  TerminalModes modes_;
+  TerminalSignals signals_;
+  Renderer renderer_;
+  KeyParser parser_;
+  std::deque<KeyEvent> keys_;
+  Clock::time_point last_input_ = Clock::now();
+  std::optional<int> ended_;
+  bool finished_ = false;
+
+  int columns_ = kScreenColumns;
+  int lines_ = kScreenLines;
+  CellArea area_;
+  bool too_small_ = false;
+  bool notice_shown_ = false;
+
+  CellScreen screen_;  // the last text screen shown
+  bool have_screen_ = false;
+  std::unique_ptr<Presenter> presenter_;
+  std::optional<Framebuffer> picture_;  // the drawing on the screen, while one is open
+};
+
+}  // namespace parayagi
