@@ -73,6 +73,7 @@ int RunDialogue(const Settings& settings) {
     fatal = e.what();
   }
   terminal->Finish(console.Screen());
+  if (!display.SaveFailure().empty()) Fail(display.SaveFailure(), 0);
   if (!fatal.empty()) return Fail(fatal, kFatalStatus);
   return status;
 }
