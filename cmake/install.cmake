@@ -25,14 +25,16 @@ set(CPACK_PACKAGE_CONTACT "parayagi developers <parayagi@example.org>"
   CACHE STRING "Maintainer of the Debian package")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
   "antenna calculator for parabolic dishes and VHF Yagis, in the terminal")
+# Debian wraps the long description at 72 columns.
 set(CPACK_PACKAGE_DESCRIPTION
-  "parayagi is an interactive antenna calculator for radio amateurs. From a dish's diameter,
-focal length and frequency it computes the depth profile, the gain and the beam width, shows
-them or prints a report, and draws the dish. From a Yagi's centre frequency and number of
-elements (3 to 15) it computes the element lengths, spacings and boom length, shows them in a
-table and draws the antenna. Its German full-screen dialogue is an 80 x 25 PC text screen in
-PC colours, shown in any terminal; drawings appear as kitty, sixel or iTerm2 graphics or as
-braille characters.")
+  "parayagi is an interactive antenna calculator for radio amateurs.
+From a dish's diameter, focal length and frequency it computes the depth
+profile, the gain and the beam width, shows them or prints a report, and
+draws the dish. From a Yagi's centre frequency and number of elements
+(3 to 15) it computes the element lengths, spacings and boom length, shows
+them in a table and draws the antenna. Its German full-screen dialogue is
+an 80 x 25 PC text screen in PC colours, shown in any terminal; drawings
+appear as kitty, sixel or iTerm2 graphics or as braille characters.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 # dpkg-shlibdeps reads the libraries the program links (terminfo, libsixel, libpng, the C++

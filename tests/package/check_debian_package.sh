@@ -23,15 +23,18 @@ if [ "$files" != "$expected" ]; then
   echo "files in the package:"; echo "$files"; echo "expected:"; echo "$expected"
   status=1
 fi
-if ! dpkg-deb -c "$deb" | grep -q '^-rwxr-xr-x root/root .* ./usr/bin/parayagi$'; then
-  echo "the program is not an executable owned by root:"; dpkg-deb -c "$deb"
+listing=$(dpkg-deb -c "$deb")
+if ! grep -q '^-rwxr-xr-x root/root .* ./usr/bin/parayagi$' <<<"$listing"; then
+  echo "the program is not an executable owned by root:"; echo "$listing"
   status=1
 fi
 
 [ "$(dpkg-deb -f "$deb" Package)" = parayagi ] || { echo "package name wrong"; status=1; }
 depends=$(dpkg-deb -f "$deb" Depends)
+# The package names alone, without their version constraints.
+depends_names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//')
 for library in libtinfo6 libsixel1 libpng16-16 libstdc++6 libc6; do
-  if ! grep -Eq "(^|, )$library( |,|$)" <<<"$depends"; then
+  if ! grep -Fxq "$library" <<<"$depends_names"; then
     echo "Depends lacks $library: $depends"
     status=1
   fi
@@ -41,6 +44,6 @@ for field in Maintainer Description Version Architecture; do
 done
 
 # The manual page in the package is the one man reads: gzip'd roff.
-dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/man/man1/parayagi.1.gz | gzip -dc |
-  head -n 3 | grep -q '^\.TH PARAYAGI 1 ' || { echo "the manual page is not roff"; status=1; }
+manual=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/man/man1/parayagi.1.gz | gzip -dc)
+grep -q '^\.TH PARAYAGI 1 ' <<<"$manual" || { echo "the manual page is not roff"; status=1; }
 exit $status
