@@ -25,7 +25,7 @@ set(CPACK_PACKAGE_CONTACT "parayagi developers <parayagi@example.org>"
   CACHE STRING "Maintainer of the Debian package")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
   "antenna calculator for parabolic dishes and VHF Yagis, in the terminal")
-# Debian wraps the long description at 72 columns.
+# The long description in lines of under 80 columns, as Debian's tools show it.
 set(CPACK_PACKAGE_DESCRIPTION
   "parayagi is an interactive antenna calculator for radio amateurs.
 From a dish's diameter, focal length and frequency it computes the depth
