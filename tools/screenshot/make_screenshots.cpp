@@ -9,6 +9,7 @@
 #include <iostream>
 #include <string_view>
 
+#include "platform/console/cp437.h"
 #include "platform/graphics/png_image.h"
 #include "screenshot/cell_screen_image.h"
 #include "shell/main_menu.h"
@@ -20,32 +21,47 @@ struct Scene {
   std::string_view file;
   std::string_view keys;  // "\r" is Enter
   bool drawing;
+  // A text the screen shows when the keys have led where they should.
+  std::string_view shows;
 };
 
 constexpr std::array kScenes = {
-    Scene{"menu.png", "", false},
-    Scene{"reflector-diagram.png", "1\r", true},
-    Scene{"reflector-profile.png", "1\r 1.2\r0.5\r10368\rS\r", false},
-    Scene{"reflector-gain.png", "1\r 1.2\r0.5\r10368\rS\rJ", false},
-    Scene{"yagi-table.png", "2\r \r144\r5\r", false},
-    Scene{"yagi-drawing.png", "2\r \r144\r5\rJ", true},
+    Scene{"menu.png", "", false, "Gib bitte die Ziffer ein"},
+    Scene{"reflector-diagram.png", "1\r", true, "Entwurf eines Parabol-Reflektors"},
+    Scene{"reflector-profile.png", "1\r 1.2\r0.5\r10368\rS\r", false, "Achsenabstand"},
+    Scene{"reflector-gain.png", "1\r 1.2\r0.5\r10368\rS\rJ", false, "Der Gewinn beträgt"},
+    Scene{"yagi-table.png", "2\r \r144\r5\r", false, "Die Boomlänge beträgt"},
+    Scene{"yagi-drawing.png", "2\r \r144\r5\rJ", true, "U K W - Y A G I"},
 };
+
+// A drawing is judged by its texts, a text screen by its lines.
+bool Shows(const parayagi::testing::TestRig& rig, const Scene& scene) {
+  if (scene.drawing) {
+    if (!rig.display.last_picture) return false;
+    const std::string wanted = parayagi::Cp437(scene.shows);
+    for (const auto& text : rig.display.last_picture->texts) {
+      if (text.cp437.find(wanted) != std::string::npos) return true;
+    }
+    return false;
+  }
+  for (const std::string& line : rig.Lines()) {
+    if (line.find(scene.shows) != std::string::npos) return true;
+  }
+  return false;
+}
 
 bool WriteScene(const Scene& scene, const std::filesystem::path& directory) {
   parayagi::testing::TestRig rig;
   rig.keys.Type(scene.keys);
   rig.Run([](parayagi::Session& session) { parayagi::RunMainMenu(session); });
 
-  std::vector<std::uint8_t> png;
-  if (scene.drawing) {
-    if (!rig.display.last_picture) {
-      std::cerr << scene.file << ": the keys lead to no drawing\n";
-      return false;
-    }
-    png = parayagi::EncodePng(*rig.display.last_picture);
-  } else {
-    png = parayagi::EncodePng(parayagi::RenderCellScreen(rig.console.Screen()));
+  if (!Shows(rig, scene)) {
+    std::cerr << scene.file << ": the keys do not lead to \"" << scene.shows << "\"\n";
+    return false;
   }
+  const std::vector<std::uint8_t> png =
+      scene.drawing ? parayagi::EncodePng(*rig.display.last_picture)
+                    : parayagi::EncodePng(parayagi::RenderCellScreen(rig.console.Screen()));
   std::ofstream out(directory / scene.file, std::ios::binary);
   out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
   out.close();
@@ -63,6 +79,8 @@ int main(int argc, char** argv) {
     std::cerr << "usage: parayagi_screenshots OUTPUT_DIRECTORY\n";
     return 2;
   }
+  std::error_code error;
+  std::filesystem::create_directories(argv[1], error);
   bool ok = true;
   for (const Scene& scene : kScenes) ok = WriteScene(scene, argv[1]) && ok;
   return ok ? 0 : 1;
