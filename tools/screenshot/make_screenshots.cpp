@@ -7,7 +7,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <string>
 #include <string_view>
+#include <system_error>
+#include <vector>
 
 #include "platform/console/cp437.h"
 #include "platform/graphics/png_image.h"
@@ -79,8 +82,9 @@ int main(int argc, char** argv) {
     std::cerr << "usage: parayagi_screenshots OUTPUT_DIRECTORY\n";
     return 2;
   }
-  std::error_code error;
-  std::filesystem::create_directories(argv[1], error);
+  // A directory that cannot be made shows as pictures that cannot be written.
+  std::error_code ignored;
+  std::filesystem::create_directories(argv[1], ignored);
   bool ok = true;
   for (const Scene& scene : kScenes) ok = WriteScene(scene, argv[1]) && ok;
   return ok ? 0 : 1;
