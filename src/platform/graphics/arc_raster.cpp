@@ -17,6 +17,7 @@ double Modulo360(double angle) {
   return rest < 0 ? rest + 360.0 : rest;
 }
 
+// Counter-clockwise from a start angle over a span of 0 to 360 degrees.
 class AngleRange {
  public:
   AngleRange(int start, int end)
@@ -25,9 +26,14 @@ class AngleRange {
                   ? 360.0
                   : Modulo360(static_cast<double>(end) - start)) {}
 
-  // The angle of the ellipse point at offset (dx, dy) from the centre, y growing downwards.
+  bool Whole() const { return span_ >= 360.0; }
+  double Start() const { return start_; }
+  double End() const { return start_ + span_; }
+
+  // Whether the angle of the ellipse point at offset (dx, dy) from the centre, y growing
+  // downwards, lies in the range.
   bool Contains(long long dx, long long dy, long long x_radius, long long y_radius) const {
-    if (span_ >= 360.0) return true;
+    if (Whole()) return true;
     const double rise =
         static_cast<double>(-dy) * static_cast<double>(x_radius == 0 ? 1 : x_radius);
     const double run = static_cast<double>(dx) * static_cast<double>(y_radius == 0 ? 1 : y_radius);
@@ -56,9 +62,14 @@ void DrawEllipseArc(Framebuffer& framebuffer, int x, int y, int start, int end, 
     }
   };
 
-  if (ry == 0) {
-    for (long long dx = 0; dx <= rx; ++dx) plot_quadrants(dx, 0);
-    return;
+  // A pixel's own angle may fall just outside the range where the curve meets an end angle;
+  // the end points themselves are always drawn.
+  if (!range.Whole()) {
+    for (const double angle : {range.Start(), range.End()}) {
+      const double radians = angle * std::numbers::pi / 180.0;
+      SetPixel(framebuffer, x + std::llround(static_cast<double>(rx) * std::cos(radians)),
+               y - std::llround(static_cast<double>(ry) * std::sin(radians)), colour);
+    }
   }
 
   // The decision values are four times the usual ones, which keeps them whole numbers.
@@ -94,6 +105,9 @@ void DrawEllipseArc(Framebuffer& framebuffer, int x, int y, int start, int end, 
       decision += 4 * (step_x - step_y + a2);
     }
   }
+  // The steep part takes one column per row; a flat ellipse may still lack the end of its
+  // last row.
+  for (; dx <= rx; ++dx) plot_quadrants(dx, 0);
 }
 
 }  // namespace parayagi
