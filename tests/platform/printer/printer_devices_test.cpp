@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/printer/printer_factory.h"
 
@@ -70,14 +71,14 @@ TEST_F(PrinterDevicesTest, EachWriteReachesTheFileBeforeTheNextOne) {
 }
 
 TEST_F(PrinterDevicesTest, APathThatNamesNoPrinterIsNotReady) {
-  const fs::path locked = dir / "locked";
-  fs::create_directory(locked);
-  chmod(locked.c_str(), 0500);
-  const bool root = geteuid() == 0;  // root writes into any folder
-  for (const fs::path& path :
-       {fs::path("/nonexistent/dir/lpt"), dir, dir / "file.txt" / "below", locked / "lpt"}) {
-    if (root && path == locked / "lpt") continue;
-    if (path == dir / "file.txt" / "below") std::ofstream(dir / "file.txt") << "x";
+  std::ofstream(dir / "file.txt") << "x";
+  std::vector<fs::path> paths = {"/nonexistent/dir/lpt", dir, dir / "file.txt" / "below"};
+  if (geteuid() != 0) {  // root writes into any folder
+    fs::create_directory(dir / "locked");
+    chmod((dir / "locked").c_str(), 0500);
+    paths.push_back(dir / "locked" / "lpt");
+  }
+  for (const fs::path& path : paths) {
     EXPECT_EQ(MakePrinter(path.string())->Open(), PrinterFault::kNotReady) << path;
   }
 }
