@@ -3,7 +3,6 @@
 #include <string>
 
 #include "platform/console/console.h"
-#include "platform/console/cp437.h"
 #include "reflector/reflector_diagram.h"
 #include "reflector/reflector_report.h"
 #include "reflector/reflector_result_screens.h"
@@ -13,11 +12,6 @@
 
 namespace parayagi {
 namespace {
-
-void WriteAt(Console& console, int column, int line, std::string_view utf8) {
-  console.MoveCursor(column, line);
-  console.WriteText(Cp437(utf8));
-}
 
 // The computation takes logarithms of diameter and frequency and divides by the focal length.
 std::string CheckDiameter(double value) {
@@ -31,7 +25,7 @@ std::string CheckFrequency(double value) {
 }
 
 double AskValue(Session& session, int line, std::string_view prompt, const RealCheck& check) {
-  WriteAt(session.console, 10, line, prompt);
+  WriteAt(session, 10, line, prompt);
   const double value = ReadRealEntry(session, check);
   DiscardLine(session);
   return value;
@@ -42,8 +36,8 @@ void ReadEntries(Session& session, ReflectorDesign& design) {
   console.SetWindow(1, 1, 80, 25);
   console.ClearWindow();
   DrawFrame(session, 1, 1, 79, 25);
-  WriteAt(console, 15, 2, "Berechnung der Werte eines Parabol-Reflektors");
-  WriteAt(console, 15, 3, "=============================================");
+  WriteAt(session, 15, 2, "Berechnung der Werte eines Parabol-Reflektors");
+  WriteAt(session, 15, 3, "=============================================");
   design.Diameter =
       AskValue(session, 5, "Durchmesser des Reflektors in Meter (max. 2 m): ", CheckDiameter);
   design.FocalLength =
@@ -54,7 +48,7 @@ void ReadEntries(Session& session, ReflectorDesign& design) {
 // "S" or "D", from the first character of a typed line; the rest of the line is dropped.
 int AskOutputChoice(Session& session) {
   for (;;) {
-    WriteAt(session.console, 10, 9, "Ergebnis auf den Schirm (S) oder auf den Drucker (D)? ");
+    WriteAt(session, 10, 9, "Ergebnis auf den Schirm (S) oder auf den Drucker (D)? ");
     const int choice = UpperKey(ReadCharEntry(session));
     DiscardLine(session);
     if (choice == 'S' || choice == 'D') return choice;

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "platform/console/console.h"
-#include "platform/console/cp437.h"
 #include "reflector/reflector_profile_rows.h"
 #include "shell/number_format.h"
 #include "shell/screen_conventions.h"
@@ -11,11 +10,6 @@
 
 namespace parayagi {
 namespace {
-
-void WriteAt(Console& console, int column, int line, std::string_view utf8) {
-  console.MoveCursor(column, line);
-  console.WriteText(Cp437(utf8));
-}
 
 char AskJN(Session& session, std::string_view question, int column) {
   return static_cast<char>(UpperKey(AskKeyQuestion(session, question, column, 25, "JN")));
@@ -27,7 +21,7 @@ ResultsEnd ShowProfileTable(Session& session, ReflectorDesign& design) {
   Console& console = session.console;
   // Inside the entry screen's frame, which stays with everything above the table.
   console.SetWindow(2, 2, 78, 23);
-  WriteAt(console, 1, 10, "         Achsenabstand    Tiefe       Achsenabstand     Tiefe");
+  WriteAt(session, 1, 10, "         Achsenabstand    Tiefe       Achsenabstand     Tiefe");
   console.WriteText("\r\n");
   const int last_row = LastProfileRow(design);
   for (int row = 0; row <= last_row; ++row) {
@@ -44,12 +38,12 @@ ResultsEnd ShowGain(Session& session, ReflectorDesign& design) {
   Console& console = session.console;
   console.ClearWindow();
   DrawFrame(session, 1, 1, 79, 25);
-  WriteAt(console, 20, 3, "Gewinn und Öffnungswinkel des Reflektors");
-  WriteAt(console, 20, 4, "========================================");
-  WriteAt(console, 8, 9,
+  WriteAt(session, 20, 3, "Gewinn und Öffnungswinkel des Reflektors");
+  WriteAt(session, 20, 4, "========================================");
+  WriteAt(session, 8, 9,
           "Der Gewinn beträgt: " + FormatReal(design.Gain, 3, 1) + " dB gegenüber einem isotropen" +
               " Strahler.");
-  WriteAt(console, 8, 11,
+  WriteAt(session, 8, 11,
           "Die Strahlungskeule hat eine Öffnungswinkel von " + FormatReal(design.BeamWidth, 4, 1) +
               " Grad");
   design.Answer = AskJN(session, "    Noch eine Berechnung (J/N)?     ", 22);

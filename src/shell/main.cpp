@@ -58,8 +58,8 @@ int RunDialogue(const Settings& settings) {
   Console console(*terminal, display,
                   settings.video_mode.value_or(terminal->NaturalVideoMode(settings.no_color)));
   GraphicsLibrary graphics(
-      console, adapter.value_or(IsMonochrome(console.VideoMode()) ? Adapter::kHercules
-                                                                  : Adapter::kVga));
+      console,
+      adapter.value_or(IsMonochrome(console.VideoMode()) ? Adapter::kHercules : Adapter::kVga));
   std::unique_ptr<PrinterDevice> printer = MakePrinter(settings.printer);
   Session session{console, graphics, *printer};
 

@@ -17,14 +17,10 @@ void DrawMenu(Session& session) {
   console.ClearWindow();
   console.SetForeground(11);
   DrawFrame(session, 1, 1, 79, 25);
-  console.MoveCursor(20, 3);
-  console.WriteText("1   Parabolspiegelberechnung");
-  console.MoveCursor(20, 5);
-  console.WriteText("2   UKW-Yagi-Berechnung");
-  console.MoveCursor(20, 7);
-  console.WriteText("0   Programmende");
-  console.MoveCursor(20, 10);
-  console.WriteText("Gib bitte die Ziffer ein : ");
+  WriteAt(session, 20, 3, "1   Parabolspiegelberechnung");
+  WriteAt(session, 20, 5, "2   UKW-Yagi-Berechnung");
+  WriteAt(session, 20, 7, "0   Programmende");
+  WriteAt(session, 20, 10, "Gib bitte die Ziffer ein : ");
 }
 
 // The exit box; "J" clears the screen to white on black and ends with status 0.

@@ -59,7 +59,7 @@ void KeepDigits(DecimalDigits& number, long long keep) {
     }
     *digit = '0';
   }
-  number.digits = "1";
+  number.digits.assign(1, '1');
   ++number.exponent;
 }
 

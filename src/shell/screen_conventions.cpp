@@ -94,6 +94,11 @@ void DrawFrame(Session& session, int x1, int y1, int x2, int y2) {
   Put(console, kBottomRight);
 }
 
+void WriteAt(Session& session, int column, int line, std::string_view text) {
+  session.console.MoveCursor(column, line);
+  session.console.WriteText(Cp437(text));
+}
+
 int UpperKey(int key) { return key >= 'a' && key <= 'z' ? key - ('a' - 'A') : key; }
 
 void PrepareFullScreenBox(Session& session) {

@@ -12,6 +12,9 @@ void InitColourScheme(Session& session);
 void SelectPromptColours(Session& session);
 void DrawFrame(Session& session, int x1, int y1, int x2, int y2);
 
+// The UTF-8 `text` at (column, line) of the window in force, in the current attribute.
+void WriteAt(Session& session, int column, int line, std::string_view text);
+
 // 'a' to 'z' become upper case; every other code stays.
 int UpperKey(int key);
 

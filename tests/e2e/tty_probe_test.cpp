@@ -38,6 +38,38 @@ TEST(TtyProbeTest, FramedScreenInItsColours) {
   ExpectModesRestored(term);
 }
 
+TEST(TtyProbeTest, SameColoursOnEveryKindOfTerminal) {
+  const std::vector<std::vector<std::string>> environments = {
+      PtyTerminal::Environment({}, "xterm"),  // 8 colours: bright as bold
+      PtyTerminal::Environment({}, "linux"),
+      PtyTerminal::Environment({}, "tmux-256color"),  // no background colour erase
+      PtyTerminal::Environment({"COLORTERM=truecolor"}),
+  };
+  for (const auto& env : environments) {
+    PtyTerminal term(kProbe, {}, env);
+    ASSERT_TRUE(term.WaitForText("Taste:")) << env[0];
+    const PtyScreen& screen = term.Screen();
+    EXPECT_EQ(screen.Foreground(1, 1), 14) << env[0];
+    EXPECT_EQ(screen.Background(1, 1), 1) << env[0];
+    EXPECT_EQ(screen.Background(40, 12), 1) << env[0];
+    EXPECT_EQ(screen.Foreground(4, 3), 0) << env[0];
+    EXPECT_EQ(screen.Background(4, 3), 2) << env[0];
+    term.Type("q");
+    ASSERT_TRUE(term.WaitForExit());
+  }
+}
+
+TEST(TtyProbeTest, ModesSetAtStartAreUndoneAtTheEnd) {
+  PtyTerminal term(kProbe, {}, PtyTerminal::Environment());
+  ASSERT_TRUE(term.WaitForText("Taste:"));
+  term.Type("q");
+  ASSERT_TRUE(term.WaitForExit());
+  const std::string& out = term.Output();
+  EXPECT_TRUE(out.starts_with("\x1b[?1h\x1b=\x1b[?1036s\x1b[?1036h"));  // keypad, Alt as Esc
+  EXPECT_NE(out.find("\x1b[?1l\x1b>\x1b[?1036r"), std::string::npos);
+  EXPECT_EQ(out.find("\x1b[?1049h"), std::string::npos);  // never the alternate screen
+}
+
 TEST(TtyProbeTest, KeysArriveAsPcCodes) {
   struct Case {
     const char* bytes;
