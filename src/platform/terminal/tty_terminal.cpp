@@ -266,7 +266,9 @@ void TtyTerminal::ShowGraphics(const Framebuffer& framebuffer) {
     Redraw();
     return;
   }
-  Write(renderer_.ResetAttributes() + caps_.MoveTo(1, 1) + presenter_->Show(framebuffer, area_));
+  // On a cleared screen, so no text shows around or through the picture.
+  Write(renderer_.ResetAttributes() + caps_.clear + caps_.MoveTo(1, 1) +
+        presenter_->Show(framebuffer, area_));
 }
 
 void TtyTerminal::CloseGraphics() {
