@@ -1,4 +1,5 @@
-# What `cmake --install` and the Debian package hold: the program, its manual page, the README.
+# What `cmake --install` and the Debian package hold: the program, its manual page, the README
+# with its screenshots.
 
 include(GNUInstallDirs)
 
@@ -15,6 +16,9 @@ add_custom_target(parayagi_manual_page ALL DEPENDS ${PARAYAGI_MANUAL_PAGE}.gz)
 install(TARGETS parayagi RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PARAYAGI_MANUAL_PAGE}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The README's screenshots, where its links look for them.
+file(GLOB PARAYAGI_SCREENSHOTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/*.png)
+install(FILES ${PARAYAGI_SCREENSHOTS} DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
 
 # The Debian package (cpack -G DEB, ./build.sh deb).
 set(CPACK_GENERATOR DEB)

@@ -18,6 +18,8 @@ status=0
 # Regular files only: the directories above them are Debian's own.
 files=$(dpkg-deb -c "$deb" | awk '$1 ~ /^-/ { print $6 }' | sort)
 expected=$(printf '%s\n' ./usr/bin/parayagi ./usr/share/doc/parayagi/README.md \
+  ./usr/share/doc/parayagi/docs/{menu,reflector-diagram,reflector-profile,reflector-gain}.png \
+  ./usr/share/doc/parayagi/docs/{yagi-table,yagi-drawing}.png \
   ./usr/share/man/man1/parayagi.1.gz | sort)
 if [ "$files" != "$expected" ]; then
   echo "files in the package:"; echo "$files"; echo "expected:"; echo "$expected"
