@@ -22,6 +22,8 @@ Decoded Incomplete() { return {Decoded::kIncomplete, 0, {}, {}}; }
 
 Decoded Alt(char ch) {
   if (auto scan = AltScanCode(ch)) return Key(2, KeyEvent::Extended(*scan));
+  // Esc and then a control key (Ctrl-C above all) typed quickly: both count.
+  if (static_cast<unsigned char>(ch) < 0x20) return Key(1, KeyEvent::Character(27));
   return Drop(2);
 }
 
@@ -196,8 +198,15 @@ KeyParser::Decoded KeyParser::DecodeEscape(std::string_view bytes) const {
       return Key(1, KeyEvent::Character(27));
     }
     default:
-      return Alt(bytes[1]);
+      break;
   }
+  if (static_cast<unsigned char>(bytes[1]) < 0x20 && !AltScanCode(bytes[1])) {
+    // Esc and then a control key (Ctrl-C above all) typed quickly: both count, unless the
+    // terminal means one key by the pair (Linux console: Esc Tab is Shift-Tab).
+    const Decoded own = FromTerminfo(bytes, Drop(2));
+    return own.kind == Decoded::kKey ? own : Key(1, KeyEvent::Character(27));
+  }
+  return Alt(bytes[1]);
 }
 
 KeyParser::Decoded KeyParser::DecodeCsi(std::string_view bytes) const {

@@ -131,6 +131,8 @@ int ScanCode(ModifiedKey key) {
 }
 
 std::optional<int> AltScanCode(char ch) {
+  if (ch == '\b' || ch == 0x7F) return 14;
+  if (ch == '\r') return 28;
   if (ch >= '1' && ch <= '9') return 120 + (ch - '1');
   if (ch == '0') return 129;
   const char lower = ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;

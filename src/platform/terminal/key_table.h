@@ -43,7 +43,8 @@ struct ModifiedKey {
 // The PC scan code of a key with a modifier.
 int ScanCode(ModifiedKey key);
 
-// The scan code of Alt with a letter (either case) or a digit; nothing for other characters.
+// The scan code of Alt with a letter (either case), a digit, Backspace or Enter; nothing for
+// other characters.
 std::optional<int> AltScanCode(char ch);
 
 // xterm's modifier parameter (1 + Shift 1, Alt 2, Ctrl 4, Meta 8): Ctrl wins over Alt, Alt

@@ -50,12 +50,14 @@ std::unique_ptr<TtyTerminal> TtyTerminal::Open(int in_fd, int out_fd,
                                                const TerminalOptions& options, TerminalCaps caps,
                                                std::string& error) {
   std::unique_ptr<TtyTerminal> terminal(new TtyTerminal(in_fd, out_fd, options, std::move(caps)));
+  terminal->finished_ = true;  // nothing to give back until the terminal is taken over
   if (!terminal->modes_.Enter(in_fd, error)) return nullptr;
   if (!terminal->signals_.Install(in_fd, out_fd, terminal->modes_.Saved(),
                                   terminal->RestoreSequence() + "\r\n", error)) {
     terminal->modes_.Restore();
     return nullptr;
   }
+  terminal->finished_ = false;
   terminal->QuerySize();
   terminal->Write(terminal->caps_.smkx + std::string(kAltAsEscape));
   return terminal;
@@ -131,9 +133,8 @@ void TtyTerminal::QuerySize() {
       area_.cell_height = size.ws_ypixel / lines_;
     }
   }
-  const bool too_small = columns_ < kScreenColumns || lines_ < kScreenLines;
-  if (too_small != too_small_) notice_shown_ = false;
-  too_small_ = too_small;
+  too_small_ = columns_ < kScreenColumns || lines_ < kScreenLines;
+  notice_shown_ = false;  // a changed window shows the notice afresh
 }
 
 void TtyTerminal::Redraw() {
@@ -225,8 +226,11 @@ std::string TtyTerminal::Query(std::string_view query, bool (*complete)(std::str
     split = SplitReplies(received);
     if (complete(split.replies)) break;
     const int left = Milliseconds(deadline - Clock::now());
+    if (left <= 0) break;
     pollfd fd = {in_fd_, POLLIN, 0};
-    if (left <= 0 || poll(&fd, 1, left) <= 0) break;
+    const int ready = poll(&fd, 1, left);
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) break;
     char buffer[4096];
     const ssize_t got = read(in_fd_, buffer, sizeof buffer);
     if (got <= 0) break;

@@ -127,6 +127,10 @@ const std::vector<Row> kRows = {
      "0",
      {Scan(129)}},
     {"xterm", "Alt with a sign has no PC key", "\x1b-x", {Char('x')}},
+    {"xterm", "Alt+Backspace", "\x1b\x7f", {Scan(14)}},
+    {"xterm", "Alt+Enter", "\x1b\r", {Scan(28)}},
+    {"any", "Esc, then Ctrl-C at once", "\x1b\x03", {Char(27), "break"}},
+    {"any", "Esc, then Tab at once", "\x1b\t", {Char(27), Char(9)}},
     {"xterm", "keypad 5 in application mode", "\x1bOu", {Char('5')}},
     {"xterm", "keypad Enter in application mode", "\x1bOM", {Char(13)}},
     {"xterm", "old modifier form Ctrl+F1", "\x1bO5P", {Scan(94)}},
@@ -238,6 +242,9 @@ TEST(KeyParserTest, TerminfoKeysFillInWhatTheDecodingDoesNotKnow) {
   EXPECT_EQ(Keys("\x1b[[Y", parser), std::vector<std::string>{Scan(84)});
   EXPECT_EQ(Keys("\x1bOw", parser), std::vector<std::string>{Char('7')});
   EXPECT_EQ(Keys("\x1b[1;2P", parser), std::vector<std::string>{Scan(84)});
+  // Linux console: Esc Tab is Shift-Tab there, while elsewhere it is Esc and then Tab.
+  const KeyParser linux_console({{"kcbt", "\x1b\t"}, {"kf1", "\x1b[[A"}});
+  EXPECT_EQ(Keys("\x1b\t", linux_console), std::vector<std::string>{Scan(15)});
 }
 
 TEST(KeyParserTest, TerminfoFunctionKeysFoldOntoModifiedF1ToF12) {

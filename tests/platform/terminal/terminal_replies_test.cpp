@@ -18,8 +18,8 @@ TEST(TerminalRepliesTest, RepliesAreToldFromKeysTypedMeanwhile) {
       {"XTVERSION (DCS)", "\x1bP>|kitty\x1b\\x", "\x1bP>|kitty\x1b\\", "x"},
       {"OSC ended by BEL", "\x1b]11;rgb:0/0/0\a", "\x1b]11;rgb:0/0/0\a", ""},
       {"mode report", "\x1b[?1036;1$y", "\x1b[?1036;1$y", ""},
-      {"function and cursor keys stay keys", "\x1b[1;2P\x1b[A\x1bOP\x1b[15~",
-       "", "\x1b[1;2P\x1b[A\x1bOP\x1b[15~"},
+      {"function and cursor keys stay keys", "\x1b[1;2P\x1b[A\x1bOP\x1b[15~", "",
+       "\x1b[1;2P\x1b[A\x1bOP\x1b[15~"},
       {"a torn reply at the end stays with the keys", "\x1b[?62;", "", "\x1b[?62;"},
   };
   for (const Case& c : cases) {
