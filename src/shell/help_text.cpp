@@ -4,11 +4,26 @@ namespace parayagi {
 
 const char* const kHelpText =
     R"(Aufruf: parayagi [--help | --version]
+       parayagi reflector --diameter M --focal-length M --frequency MHZ
+                          [--format text|csv|json]
+       parayagi yagi --frequency MHZ --elements N [--format text|csv|json]
+                     [--nec DATEI|-] [--element-diameter MM] [--analyse]
 
 parayagi berechnet Parabolspiegel (Tiefenprofil, Gewinn, Öffnungswinkel) und
 UKW-Yagi-Antennen (Elementlängen, Abstände, Boomlänge) im Dialog, auf einem
 Bildschirm von 80 × 25 Zeichen im Terminal. Das Terminal braucht mindestens
 80 Spalten und 25 Zeilen.
+
+Befehle (ohne Terminal, auch in Pipes und Skripten; dieselbe Rechnung wie im
+Dialog; Zahlen in derselben Schreibweise wie im Dialog, z.B. 1.2 oder 1.2E0):
+  reflector   Tiefenprofil alle 5 cm bis zum Rand, Gewinn, Öffnungswinkel,
+                dazu f/D, Tiefe am Rand und halber Ausleuchtungswinkel.
+  yagi        Längen, Abstände und Positionen (vom Reflektor aus) der
+                Elemente, Boomlänge. --nec schreibt eine NEC-2-Kartenliste,
+                --analyse rechnet die Antenne mit nec2c (Debian-Paket nec2c)
+                nach: Gewinn, Vor-Rück-Verhältnis, Fußpunktimpedanz, SWR.
+  --format    text (Tabelle, Vorgabe), csv (RFC 4180) oder json.
+  parayagi reflector --help, parayagi yagi --help: die Optionen im Einzelnen.
 
 Einstellungen (Umgebungsvariablen):
   PARAYAGI_PRINTER      Wohin der Druckbericht (LPT1) geht:
@@ -35,7 +50,10 @@ Einstellungen (Umgebungsvariablen):
 Exit-Status:
   0    Programmende mit "J"
   1    Menüpunkt 0, oder eine Zeichnung ohne Grafikkarte
+  1    yagi --nec: die Datei lässt sich nicht schreiben
   2    falscher Aufruf, falsche Einstellung, oder kein Terminal
+  3    yagi --analyse: nec2c fehlt oder scheitert (die übrige Ausgabe
+         erscheint trotzdem)
   129  das Terminal wurde geschlossen
   143  das Programm wurde beendet (SIGTERM)
   152, 159, 160, 162   Druckerfehler (nicht bereit, kein Papier/voll,

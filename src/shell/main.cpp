@@ -1,14 +1,16 @@
-// parayagi: the program around the dialogue. Reads the settings, takes over the terminal,
-// runs the main menu and, however the run ends, gives the terminal back as it found it.
+// parayagi: the program around the dialogue. Hands any arguments to the command line; without
+// them reads the settings, takes over the terminal, runs the main menu and, however the run
+// ends, gives the terminal back as it found it.
 
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <iostream>
 #include <memory>
 #include <string>
-#include <string_view>
+#include <vector>
 
 #include "platform/console/console.h"
 #include "platform/console/program_ending.h"
@@ -16,7 +18,7 @@
 #include "platform/graphics/graphics_library.h"
 #include "platform/printer/printer_factory.h"
 #include "platform/terminal/terminal_backend.h"
-#include "shell/help_text.h"
+#include "shell/command_line.h"
 #include "shell/main_menu.h"
 #include "shell/session.h"
 #include "shell/settings.h"
@@ -81,17 +83,13 @@ int RunDialogue(const Settings& settings) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::string_view(argv[1]) == "--help") {
-    std::fputs(parayagi::kHelpText, stdout);
-    return 0;
-  }
-  if (argc == 2 && std::string_view(argv[1]) == "--version") {
-    std::printf("parayagi %s\n", PARAYAGI_VERSION);
-    return 0;
-  }
-  if (argc > 1) {
-    std::fprintf(stderr, "Aufruf: parayagi [--help | --version]\n");
-    return kUsageStatus;
+  // The calculations on the command line run without a terminal; only the dialogue takes it.
+  const char* path = std::getenv("PATH");
+  if (const std::optional<int> status =
+          parayagi::RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::cout,
+                                   std::cerr, path != nullptr ? path : "")) {
+    std::cout.flush();
+    return *status;
   }
   std::string error;
   const parayagi::Settings settings = parayagi::ReadSettings(std::getenv, error);

@@ -93,7 +93,23 @@ void Renderer::UsePen(const Pen& pen, std::string& out) {
 
 void Renderer::MoveTo(int column, int line, std::string& out) {
   if (column == cursor_column_ && line == cursor_line_) return;
-  out += caps_.MoveTo(column, line);
+  std::string move = caps_.MoveTo(column, line);
+  // From a known position a relative move is often shorter: a few columns back, to the
+  // start of this or the next line, or forward along the line.
+  if (cursor_line_ > 0) {
+    std::string relative;
+    if (line == cursor_line_ && column < cursor_column_ && cursor_column_ - column <= 4) {
+      for (int c = column; c < cursor_column_; ++c) relative += caps_.cub1;
+    } else if (line == cursor_line_ && column == 1) {
+      relative = caps_.cr;
+    } else if (line == cursor_line_ + 1 && column == 1) {
+      relative = caps_.cr + "\n";
+    } else if (line == cursor_line_ && column > cursor_column_) {
+      relative = caps_.Right(column - cursor_column_);
+    }
+    if (!relative.empty() && relative.size() < move.size()) move = relative;
+  }
+  out += move;
   cursor_column_ = column;
   cursor_line_ = line;
 }

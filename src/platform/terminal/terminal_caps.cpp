@@ -43,6 +43,7 @@ std::string Expand(const std::string& format, int a, int b = 0) {
 std::string TerminalCaps::MoveTo(int column, int line) const {
   return Expand(cup, line - 1, column - 1);
 }
+std::string TerminalCaps::Right(int count) const { return Expand(cuf, count); }
 std::string TerminalCaps::Foreground(int ansi) const { return Expand(setaf, ansi); }
 std::string TerminalCaps::Background(int ansi) const { return Expand(setab, ansi); }
 
@@ -60,6 +61,9 @@ TerminalCaps LoadTerminalCaps(const char* term, bool truecolor) {
   if (!has_colour) caps.colors = 0;
   // Strings the renderer cannot do without keep xterm's; the rest go when terminfo lacks them.
   TakeString("cup", caps.cup);
+  TakeString("cr", caps.cr);
+  TakeString("cub1", caps.cub1);
+  TakeString("cuf", caps.cuf);
   TakeString("clear", caps.clear);
   TakeString("el", caps.el);
   TakeString("sgr0", caps.sgr0);

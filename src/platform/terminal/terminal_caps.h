@@ -13,6 +13,9 @@ struct TerminalCaps {
   bool bce = true;                          // erasing fills with the current background colour
   bool truecolor = false;                   // COLORTERM announces 24-bit colour
   std::string cup = "\x1b[%i%p1%d;%p2%dH";  // parameterised: line, column (0-based)
+  std::string cr = "\r";
+  std::string cub1 = "\b";          // one column left
+  std::string cuf = "\x1b[%p1%dC";  // parameterised: columns right
   std::string clear = "\x1b[H\x1b[2J";
   std::string el = "\x1b[K";
   std::string sgr0 = "\x1b(B\x1b[m";
@@ -30,6 +33,7 @@ struct TerminalCaps {
 
   // The cursor to a cell, 1-based.
   std::string MoveTo(int column, int line) const;
+  std::string Right(int count) const;  // the cursor `count` columns right
   // Colour sequences by ANSI colour number.
   std::string Foreground(int ansi) const;
   std::string Background(int ansi) const;

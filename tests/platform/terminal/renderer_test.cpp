@@ -102,6 +102,13 @@ TEST(RendererTest, LaterFramesWriteOnlyWhatChanged) {
   terminal.Feed(echo);
   ExpectShows(terminal, screen);
   EXPECT_EQ(echo, "1");  // the cursor already stood there and moves on by itself
+
+  screen.At(47, 10) = {' ', 0x1E};  // Backspace
+  screen.cursor_column = 47;
+  const std::string erase = renderer.Frame(screen);
+  terminal.Feed(erase);
+  ExpectShows(terminal, screen);
+  EXPECT_EQ(erase, "\b \b");
 }
 
 TEST(RendererTest, EveryCodePage437CharacterShowsAsItsGlyph) {

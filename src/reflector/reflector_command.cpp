@@ -1,0 +1,65 @@
+#include "reflector/reflector_command.h"
+
+#include <cmath>
+
+#include "reflector/dish_geometry.h"
+#include "reflector/reflector_design.h"
+#include "reflector/reflector_report_formats.h"
+#include "shell/command_refusal.h"
+#include "shell/number_parse.h"
+
+namespace parayagi {
+namespace {
+
+bool InRange(double value) { return std::isfinite(value) && std::fabs(value) <= kRealMax; }
+
+// Values that extreme entries push beyond the range of a real, each with the argument to blame.
+bool ResultsInRange(const ReflectorDesign& design, ArgumentCheck& check) {
+  if (!InRange(design.RadiusCm)) return check.Refuse("--diameter", "ist zu groß.");
+  if (!InRange(design.FocalLengthCm)) return check.Refuse("--focal-length", "ist zu groß.");
+  for (const ProfilePoint& point : design.Profile) {
+    if (!InRange(point.Depth)) return check.Refuse("--focal-length", "ist zu klein.");
+  }
+  const DishGeometry dish = MeasureDish(design);
+  if (!InRange(dish.RimDepthCm)) {
+    return check.Refuse("--focal-length", "ist zu klein für diesen Durchmesser.");
+  }
+  if (!InRange(dish.FOverD)) {
+    return check.Refuse("--diameter", "ist zu klein für diese Brennweite.");
+  }
+  if (!InRange(design.BeamWidth)) {
+    return check.Refuse("--frequency", "ist zu klein für diesen Durchmesser.");
+  }
+  return true;
+}
+
+}  // namespace
+
+int RunReflectorCommand(const ReflectorArguments& arguments, std::ostream& out, std::ostream& err) {
+  ArgumentCheck check("reflector", err);
+  const std::optional<double> diameter = check.Real("--diameter", arguments.Diameter);
+  if (!diameter) return kUsageStatus;
+  const std::optional<double> focal_length = check.Real("--focal-length", arguments.FocalLength);
+  if (!focal_length) return kUsageStatus;
+  const std::optional<double> frequency = check.Real("--frequency", arguments.Frequency);
+  if (!frequency) return kUsageStatus;
+  const std::optional<ReportFormat> format = check.Format(arguments.Format);
+  if (!format) return kUsageStatus;
+  // The computation divides by the focal length and takes logarithms of the other two.
+  const bool accepted =
+      (*diameter > 0 || check.Refuse("--diameter", "muss größer als 0 sein.")) &&
+      (*focal_length != 0 || check.Refuse("--focal-length", "darf nicht 0 sein.")) &&
+      (*frequency > 0 || check.Refuse("--frequency", "muss größer als 0 sein."));
+  if (!accepted) return kUsageStatus;
+
+  ReflectorDesign design{};
+  design.Diameter = *diameter;
+  design.FocalLength = *focal_length;
+  design.Frequency = *frequency;
+  ComputeReflector(design);
+  if (!ResultsInRange(design, check)) return kUsageStatus;
+  WriteReflectorResults(out, design, *format);
+  return 0;
+}
+
+}  // namespace parayagi

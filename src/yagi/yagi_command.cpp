@@ -1,0 +1,116 @@
+#include "yagi/yagi_command.h"
+
+#include <cmath>
+#include <fstream>
+
+#include "shell/command_refusal.h"
+#include "shell/number_parse.h"
+#include "yagi/nec_analysis.h"
+#include "yagi/nec_deck.h"
+#include "yagi/yagi_design.h"
+#include "yagi/yagi_frequency_check.h"
+#include "yagi/yagi_report_formats.h"
+
+namespace parayagi {
+namespace {
+
+constexpr int kMinElements = 3;
+constexpr int kMaxElements = kMaxDirectors + 2;
+
+struct Checked {
+  YagiDesign Design;
+  ReportFormat Format;
+  double ElementDiameterMm;
+};
+
+std::optional<Checked> Check(const YagiArguments& arguments, ArgumentCheck& check) {
+  const std::optional<double> frequency = check.Real("--frequency", arguments.Frequency);
+  if (!frequency) return std::nullopt;
+  const std::optional<std::int16_t> elements = check.Integer("--elements", arguments.Elements);
+  if (!elements) return std::nullopt;
+  const std::optional<ReportFormat> format = check.Format(arguments.Format);
+  if (!format) return std::nullopt;
+  double diameter = kDefaultElementDiameterMm;
+  if (arguments.ElementDiameter) {
+    const std::optional<double> given = check.Real("--element-diameter", arguments.ElementDiameter);
+    if (!given) return std::nullopt;
+    if (*given <= 0) {
+      check.Refuse("--element-diameter", "muss größer als 0 sein.");
+      return std::nullopt;
+    }
+    diameter = *given;
+  }
+  if (*frequency <= 0) {
+    check.Refuse("--frequency", "muss größer als 0 sein.");
+    return std::nullopt;
+  }
+  // The dialogue's own limit, so both refuse the same frequencies near 0.
+  if (!CheckYagiFrequency(*frequency).empty()) {
+    check.Refuse("--frequency", "ist zu klein: die Längen überschreiten den Zahlenbereich.");
+    return std::nullopt;
+  }
+  if (*elements < kMinElements || *elements > kMaxElements) {
+    check.Refuse("--elements", "muss zwischen 3 und 15 liegen.");
+    return std::nullopt;
+  }
+  // The deck takes all of standard output; the results would have nowhere to go.
+  if (arguments.Nec == "-" && (arguments.Format || arguments.Analyse)) {
+    check.Refuse("--nec -",
+                 "schreibt nur die Kartenliste; --format und --analyse gehen mit "
+                 "--nec DATEI.");
+    return std::nullopt;
+  }
+  YagiDesign design{};
+  design.Frequency = *frequency;
+  design.ElementCount = *elements;
+  DimensionYagi(design);
+  return Checked{design, *format, diameter};
+}
+
+}  // namespace
+
+int RunYagiCommand(const YagiArguments& arguments, std::ostream& out, std::ostream& err,
+                   std::string_view path_variable) {
+  ArgumentCheck check("yagi", err);
+  const std::optional<Checked> checked = Check(arguments, check);
+  if (!checked) return kUsageStatus;
+  const YagiDesign& design = checked->Design;
+
+  const std::string deck = NecDeck(design, checked->ElementDiameterMm);
+  if (arguments.Nec == "-") {
+    out << deck;
+    return 0;
+  }
+  if (arguments.Nec) {
+    std::ofstream file(*arguments.Nec, std::ios::binary);
+    file << deck;
+    if (!file.flush()) {
+      err << "parayagi yagi: --nec \"" << *arguments.Nec << "\" lässt sich nicht schreiben.\n";
+      return kWriteFailedStatus;
+    }
+  }
+
+  std::optional<AnalysedWith> analysis;
+  int status = 0;
+  if (arguments.Analyse) {
+    const NecRun run = RunNec2c(deck, kDrivenTag, path_variable);
+    switch (run.Result) {
+      case NecRun::Outcome::kAnalysed:
+        analysis = AnalysedWith{*run.Analysis, checked->ElementDiameterMm};
+        break;
+      case NecRun::Outcome::kProgramMissing:
+        err << "parayagi yagi: --analyse braucht nec2c: bitte das Debian-Paket nec2c "
+               "installieren (apt install nec2c).\n";
+        status = kAnalysisStatus;
+        break;
+      case NecRun::Outcome::kFailed:
+        err << "parayagi yagi: --analyse: " << run.Problem << '\n';
+        status = kAnalysisStatus;
+        break;
+    }
+  }
+  WriteYagiResults(out, design, analysis, checked->Format);
+  return status;
+}
+
+}  // namespace parayagi

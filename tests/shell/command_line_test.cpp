@@ -1,0 +1,444 @@
+#include "shell/command_line.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "reflector/reflector_calculator.h"
+#include "reflector/reflector_design.h"
+#include "shell/help_text.h"
+#include "shell/number_format.h"
+#include "support/csv_reader.h"
+#include "support/test_rig.h"
+#include "yagi/nec_deck.h"
+#include "yagi/yagi_calculator.h"
+#include "yagi/yagi_design.h"
+
+extern char** environ;
+
+namespace parayagi {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::StartsWith;
+
+std::string SystemPath() {
+  const char* path = std::getenv("PATH");
+  return path != nullptr ? path : "/usr/bin:/bin";
+}
+
+struct Outcome {
+  std::optional<int> status;
+  std::string out;
+  std::string err;
+};
+
+Outcome Invoke(const std::vector<std::string>& arguments, const std::string& path = SystemPath()) {
+  std::ostringstream out;
+  std::ostringstream err;
+  const std::optional<int> status = RunCommandLine(arguments, out, err, path);
+  return {status, out.str(), err.str()};
+}
+
+std::vector<std::string> LinesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+const char* const kUsage = "Aufruf: parayagi [--help | --version | reflector ... | yagi ...]\n";
+
+TEST(CommandLine, WithoutArgumentsLeavesTheRunToTheDialogue) {
+  const Outcome outcome = Invoke({});
+  EXPECT_EQ(outcome.status, std::nullopt);
+  EXPECT_THAT(outcome.out, IsEmpty());
+  EXPECT_THAT(outcome.err, IsEmpty());
+}
+
+TEST(CommandLine, HelpAndVersion) {
+  const Outcome help = Invoke({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out, kHelpText);
+  EXPECT_THAT(help.out, HasSubstr("parayagi reflector --diameter M --focal-length M"));
+  EXPECT_THAT(help.out, HasSubstr("parayagi yagi --frequency MHZ --elements N"));
+
+  const Outcome version = Invoke({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_THAT(version.out, StartsWith("parayagi "));
+  EXPECT_THAT(version.err, IsEmpty());
+
+  for (const char* command : {"reflector", "yagi"}) {
+    const Outcome command_help = Invoke({command, "--help"});
+    EXPECT_EQ(command_help.status, 0);
+    EXPECT_THAT(command_help.out, HasSubstr(std::string("Aufruf: parayagi ") + command));
+    EXPECT_THAT(command_help.out, HasSubstr("--frequency MHZ"));
+    EXPECT_THAT(command_help.err, IsEmpty());
+  }
+}
+
+TEST(CommandLine, AnyOtherCallGivesTheUsageLine) {
+  for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+           {"foo"}, {"--bar"}, {"-h"}, {"--help", "--version"}, {"--version", "reflector"}}) {
+    const Outcome outcome = Invoke(arguments);
+    EXPECT_EQ(outcome.status, 2) << arguments[0];
+    EXPECT_EQ(outcome.err, kUsage);
+    EXPECT_THAT(outcome.out, IsEmpty());
+  }
+}
+
+struct Refusal {
+  std::vector<std::string> arguments;
+  std::string line;
+};
+
+void PrintTo(const Refusal& refusal, std::ostream* out) {
+  for (const std::string& word : refusal.arguments) *out << word << ' ';
+}
+
+class RefusalTest : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(RefusalTest, WritesOneLineNamingTheArgumentAndNothingElse) {
+  const Outcome outcome = Invoke(GetParam().arguments);
+  EXPECT_EQ(outcome.status, 2);
+  EXPECT_EQ(outcome.err, GetParam().line + "\n");
+  EXPECT_THAT(outcome.out, IsEmpty());
+}
+
+std::vector<std::string> Reflector(std::string diameter, std::string focal, std::string frequency) {
+  return {"reflector", "--diameter", diameter, "--focal-length", focal, "--frequency", frequency};
+}
+std::vector<std::string> Yagi(std::string frequency, std::string elements) {
+  return {"yagi", "--frequency", frequency, "--elements", elements};
+}
+std::vector<std::string> With(std::vector<std::string> words,
+                              std::initializer_list<std::string> more) {
+  words.insert(words.end(), more);
+  return words;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reflector, RefusalTest,
+    ::testing::Values(
+        Refusal{{"reflector", "--focal-length", "0.5", "--frequency", "1296"},
+                "parayagi reflector: --diameter fehlt."},
+        Refusal{{"reflector", "--diameter", "1.2", "--frequency", "1296"},
+                "parayagi reflector: --focal-length fehlt."},
+        Refusal{{"reflector", "--diameter", "1.2", "--focal-length", "0.5"},
+                "parayagi reflector: --frequency fehlt."},
+        Refusal{Reflector("1,2", "0.5", "1296"),
+                "parayagi reflector: --diameter \"1,2\" ist keine Zahl."},
+        Refusal{Reflector("1.2 m", "0.5", "1296"),
+                "parayagi reflector: --diameter \"1.2 m\" ist keine Zahl."},
+        Refusal{Reflector("1.2", "halb", "1296"),
+                "parayagi reflector: --focal-length \"halb\" ist keine Zahl."},
+        Refusal{Reflector("1.2", "0.5", ""),
+                "parayagi reflector: --frequency \"\" ist keine Zahl."},
+        Refusal{Reflector("1.2", "0", "1296"),
+                "parayagi reflector: --focal-length darf nicht 0 sein."},
+        // Too small for a real: the dialogue's number reading makes it 0.
+        Refusal{Reflector("1.2", "1E-60", "1296"),
+                "parayagi reflector: --focal-length darf nicht 0 sein."},
+        Refusal{Reflector("0", "0.5", "1296"),
+                "parayagi reflector: --diameter muss größer als 0 sein."},
+        Refusal{Reflector("-1.2", "0.5", "1296"),
+                "parayagi reflector: --diameter muss größer als 0 sein."},
+        Refusal{Reflector("1.2", "0.5", "0"),
+                "parayagi reflector: --frequency muss größer als 0 sein."},
+        Refusal{Reflector("1.2", "0.5", "-1296"),
+                "parayagi reflector: --frequency muss größer als 0 sein."},
+        Refusal{Reflector("1E38", "0.5", "1296"), "parayagi reflector: --diameter ist zu groß."},
+        Refusal{Reflector("1.2", "3E-38", "1296"),
+                "parayagi reflector: --focal-length ist zu klein."},
+        Refusal{Reflector("1E-20", "0.5", "1E-20"),
+                "parayagi reflector: --frequency ist zu klein für diesen Durchmesser."},
+        Refusal{With(Reflector("1.2", "0.5", "1296"), {"--format", "xml"}),
+                "parayagi reflector: --format \"xml\" gibt es nicht (text, csv oder json)."},
+        Refusal{With(Reflector("1.2", "0.5", "1296"), {"--elements", "5"}),
+                "parayagi reflector: \"--elements\" gibt es hier nicht (--help zeigt die "
+                "Optionen)."}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Yagi, RefusalTest,
+    ::testing::Values(
+        Refusal{{"yagi", "--elements", "5"}, "parayagi yagi: --frequency fehlt."},
+        Refusal{{"yagi", "--frequency", "144"}, "parayagi yagi: --elements fehlt."},
+        Refusal{Yagi("144MHz", "5"), "parayagi yagi: --frequency \"144MHz\" ist keine Zahl."},
+        Refusal{Yagi("144", "5.0"), "parayagi yagi: --elements \"5.0\" ist keine ganze Zahl."},
+        Refusal{Yagi("144", "40000"), "parayagi yagi: --elements \"40000\" ist keine ganze Zahl."},
+        Refusal{Yagi("144", "2"), "parayagi yagi: --elements muss zwischen 3 und 15 liegen."},
+        Refusal{Yagi("144", "16"), "parayagi yagi: --elements muss zwischen 3 und 15 liegen."},
+        Refusal{Yagi("144", "-5"), "parayagi yagi: --elements muss zwischen 3 und 15 liegen."},
+        Refusal{Yagi("0", "5"), "parayagi yagi: --frequency muss größer als 0 sein."},
+        Refusal{Yagi("-144", "5"), "parayagi yagi: --frequency muss größer als 0 sein."},
+        Refusal{Yagi("1E-36", "5"),
+                "parayagi yagi: --frequency ist zu klein: die Längen überschreiten den "
+                "Zahlenbereich."},
+        Refusal{With(Yagi("144", "5"), {"--element-diameter", "0"}),
+                "parayagi yagi: --element-diameter muss größer als 0 sein."},
+        Refusal{With(Yagi("144", "5"), {"--element-diameter", "4mm"}),
+                "parayagi yagi: --element-diameter \"4mm\" ist keine Zahl."},
+        Refusal{With(Yagi("144", "5"), {"--nec", "-", "--analyse"}),
+                "parayagi yagi: --nec - schreibt nur die Kartenliste; --format und --analyse "
+                "gehen mit --nec DATEI."},
+        Refusal{With(Yagi("144", "5"), {"--nec", "-", "--format", "text"}),
+                "parayagi yagi: --nec - schreibt nur die Kartenliste; --format und --analyse "
+                "gehen mit --nec DATEI."},
+        Refusal{With(Yagi("144", "5"), {"extra"}),
+                "parayagi yagi: \"extra\" gibt es hier nicht (--help zeigt die Optionen)."}));
+
+TEST(CommandLine, AValueMissingAfterItsOptionIsRefused) {
+  const Outcome outcome = Invoke({"yagi", "--frequency", "144", "--elements"});
+  EXPECT_EQ(outcome.status, 2);
+  EXPECT_THAT(outcome.err, StartsWith("parayagi yagi: --elements"));
+  EXPECT_EQ(LinesOf(outcome.err).size(), 1u);
+  EXPECT_THAT(outcome.out, IsEmpty());
+}
+
+// The dialogue's number forms: exponent, hexadecimal integers, a sign.
+TEST(CommandLine, TakesTheDialoguesNumberForms) {
+  const Outcome outcome =
+      Invoke({"yagi", "--frequency", "1.44E2", "--elements", "$5", "--format", "json"});
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  const nlohmann::json json = nlohmann::json::parse(outcome.out);
+  EXPECT_EQ(json.at("frequency_mhz").get<double>(), 144);
+  EXPECT_EQ(json.at("element_count").get<int>(), 5);
+  const Outcome negative_focus =
+      Invoke(With(Reflector("1.2", "-0.5", "1296"), {"--format", "json"}));
+  ASSERT_EQ(negative_focus.status, 0) << negative_focus.err;
+  EXPECT_EQ(nlohmann::json::parse(negative_focus.out).at("profile")[3].at("depth_cm").get<double>(),
+            -1.12);
+}
+
+TEST(ReflectorCommand, WorkedExampleAsTheComputation) {
+  const Outcome outcome = Invoke(With(Reflector("1.2", "0.5", "1296"), {"--format", "json"}));
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  EXPECT_THAT(outcome.err, IsEmpty());
+  ReflectorDesign design{};
+  design.Diameter = 1.2;
+  design.FocalLength = 0.5;
+  design.Frequency = 1296;
+  ComputeReflector(design);
+  const nlohmann::json json = nlohmann::json::parse(outcome.out);
+  EXPECT_EQ(json.at("gain_dbi").get<double>(), design.Gain);
+  EXPECT_EQ(json.at("beam_width_deg").get<double>(), design.BeamWidth);
+  ASSERT_EQ(json.at("profile").size(), 13u);
+  for (std::size_t row = 0; row < 13; ++row) {
+    EXPECT_EQ(json.at("profile")[row].at("depth_cm").get<double>(), design.Profile[row].Depth);
+  }
+}
+
+// The table the dialogue lists after "S": the command's text holds the same lines.
+TEST(ReflectorCommand, TextListsTheProfileAsTheDialoguesScreen) {
+  testing::TestRig rig;
+  rig.keys.Key(' ').Line("1.2").Line("0.5").Line("1296").Line("S").End(0);
+  rig.Run([](Session& session) { RunReflectorCalculator(session); });
+  const std::vector<std::string> screen = rig.Lines();
+
+  const std::vector<std::string> text = LinesOf(Invoke(Reflector("1.2", "0.5", "1296")).out);
+  const auto header = std::find(text.begin(), text.end(),
+                                "         Achsenabstand    Tiefe       Achsenabstand     Tiefe");
+  ASSERT_NE(header, text.end());
+  // Screen lines 11 to 18 hold the header and seven lines of rows, from column 2 on.
+  for (int line = 0; line < 8; ++line) {
+    const std::string& on_screen = screen[static_cast<std::size_t>(10 + line)];
+    const std::string& written = *(header + line);
+    EXPECT_THAT(on_screen, HasSubstr(written)) << "line " << line;
+  }
+}
+
+class YagiCommandTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(YagiCommandTest, NumbersAreTheDimensioningsAndTheScreensOwn) {
+  const std::string elements = std::to_string(GetParam());
+  const Outcome outcome = Invoke(With(Yagi("144", elements), {"--format", "json"}));
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  const nlohmann::json json = nlohmann::json::parse(outcome.out);
+
+  YagiDesign design{};
+  design.Frequency = 144;
+  design.ElementCount = static_cast<std::int16_t>(GetParam());
+  DimensionYagi(design);
+  EXPECT_EQ(json.at("boom_length_m").get<double>(), design.BoomLength / 100);
+  const nlohmann::json& items = json.at("elements");
+  ASSERT_EQ(items.size(), static_cast<std::size_t>(GetParam()));
+  EXPECT_EQ(items[0].at("length_cm").get<double>(), design.ReflectorLength);
+  EXPECT_EQ(items[1].at("length_cm").get<double>(), design.DrivenLength);
+  for (int i = 1; i <= GetParam() - 2; ++i) {
+    EXPECT_EQ(items[static_cast<std::size_t>(i + 1)].at("length_cm").get<double>(),
+              design.DirectorLength[static_cast<std::size_t>(i)]);
+  }
+
+  // The dialogue's result screen for the same entries shows the same lengths.
+  testing::TestRig rig;
+  rig.keys.Key(' ').Line("144").Line(elements).End(0);
+  rig.Run([](Session& session) { RunYagiCalculator(session); });
+  const std::vector<std::string> screen = rig.Lines();
+  EXPECT_THAT(screen[6], HasSubstr(FormatReal(items[0].at("length_cm").get<double>(), 5, 1)));
+  EXPECT_THAT(screen[7], HasSubstr(FormatReal(items[1].at("length_cm").get<double>(), 5, 1)));
+  for (int i = 1; i <= GetParam() - 2; ++i) {
+    EXPECT_THAT(screen[static_cast<std::size_t>(7 + i)],
+                HasSubstr(FormatReal(
+                    items[static_cast<std::size_t>(i + 1)].at("length_cm").get<double>(), 5, 1)));
+  }
+  EXPECT_THAT(screen[22],
+              HasSubstr("Die Boomlänge beträgt " +
+                        FormatReal(json.at("boom_length_m").get<double>(), 4, 2) + " m."));
+}
+
+INSTANTIATE_TEST_SUITE_P(ElementCounts, YagiCommandTest, ::testing::Values(3, 5, 15));
+
+TEST(YagiCommand, WorkedExampleBoomLengths) {
+  const auto boom = [](const char* elements) {
+    return nlohmann::json::parse(Invoke(With(Yagi("144", elements), {"--format", "json"})).out)
+        .at("boom_length_m")
+        .get<double>();
+  };
+  EXPECT_NEAR(boom("5"), 1.9, 1e-9);
+  EXPECT_NEAR(boom("3"), 0.9375, 1e-9);
+}
+
+TEST(YagiCommand, NecToStandardOutputIsTheDeckAlone) {
+  const Outcome outcome = Invoke(With(Yagi("144", "5"), {"--nec", "-"}));
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  YagiDesign design{};
+  design.Frequency = 144;
+  design.ElementCount = 5;
+  DimensionYagi(design);
+  EXPECT_EQ(outcome.out, NecDeck(design, kDefaultElementDiameterMm));
+}
+
+TEST(YagiCommand, NecToAFileBesideTheResults) {
+  const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                     ("parayagi-test-" + std::to_string(getpid()) + ".nec");
+  const Outcome outcome = Invoke(With(
+      Yagi("144", "5"), {"--nec", file.string(), "--element-diameter", "6", "--format", "csv"}));
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  EXPECT_EQ(testing::ReadCsv(outcome.out).size(), 6u);
+  std::ifstream in(file);
+  const std::string deck((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::filesystem::remove(file);
+  EXPECT_THAT(deck, HasSubstr("CM element diameter 6 mm"));
+  EXPECT_THAT(deck, HasSubstr(" 0.003000\nGW 2 21 "));
+
+  const Outcome unwritable = Invoke(With(Yagi("144", "5"), {"--nec", "/nonexistent/dir/a.nec"}));
+  EXPECT_EQ(unwritable.status, 1);
+  EXPECT_EQ(unwritable.err,
+            "parayagi yagi: --nec \"/nonexistent/dir/a.nec\" lässt sich nicht schreiben.\n");
+  EXPECT_THAT(unwritable.out, IsEmpty());
+}
+
+TEST(YagiCommand, AnalyseAddsTheFiguresOfNec2c) {
+  const Outcome outcome = Invoke(With(Yagi("144.3", "6"), {"--analyse", "--format", "json"}));
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  const nlohmann::json analysis = nlohmann::json::parse(outcome.out).at("analysis");
+  EXPECT_GE(analysis.at("gain_dbi").get<double>(), 10);
+  EXPECT_LE(analysis.at("gain_dbi").get<double>(), 13);
+  EXPECT_GT(analysis.at("front_to_back_db").get<double>(), 15);
+  EXPECT_GE(analysis.at("impedance_ohm").at("real").get<double>(), 20);
+  EXPECT_LE(analysis.at("impedance_ohm").at("real").get<double>(), 60);
+  EXPECT_TRUE(analysis.at("impedance_ohm").at("imaginary").is_number());
+  EXPECT_GE(analysis.at("swr_50").get<double>(), 1);
+}
+
+TEST(YagiCommand, WithoutNec2cTheResultsStayAndStatusIsThree) {
+  const Outcome plain = Invoke(Yagi("144", "5"));
+  const Outcome outcome = Invoke(With(Yagi("144", "5"), {"--analyse"}), "/nonexistent");
+  EXPECT_EQ(outcome.status, 3);
+  EXPECT_EQ(outcome.err,
+            "parayagi yagi: --analyse braucht nec2c: bitte das Debian-Paket nec2c installieren "
+            "(apt install nec2c).\n");
+  EXPECT_EQ(outcome.out, plain.out);
+}
+
+// The real program, with no terminal anywhere: standard input from /dev/null, standard output
+// and error into pipes.
+struct Spawned {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+std::string Drain(int fd) {
+  std::string text;
+  std::array<char, 4096> buffer{};
+  ssize_t got = 0;
+  while ((got = read(fd, buffer.data(), buffer.size())) > 0) {
+    text.append(buffer.data(), static_cast<std::size_t>(got));
+  }
+  close(fd);
+  return text;
+}
+
+Spawned RunProgram(std::vector<std::string> arguments) {
+  const std::string program = PARAYAGI_BINARY_DIR "/parayagi";
+  arguments.insert(arguments.begin(), program);
+  std::vector<char*> argv;
+  for (std::string& word : arguments) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  int out_pipe[2];
+  int err_pipe[2];
+  EXPECT_EQ(pipe(out_pipe), 0);
+  EXPECT_EQ(pipe(err_pipe), 0);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, out_pipe[1], STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, err_pipe[1], STDERR_FILENO);
+  posix_spawn_file_actions_addclose(&actions, out_pipe[0]);
+  posix_spawn_file_actions_addclose(&actions, err_pipe[0]);
+  // No controlling terminal either: a session of its own.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+  pid_t pid = 0;
+  const int spawned =
+      posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attributes);
+  close(out_pipe[1]);
+  close(err_pipe[1]);
+  EXPECT_EQ(spawned, 0) << program;
+  // The outputs are small; the pipes hold them while the other is read.
+  Spawned result{-1, Drain(out_pipe[0]), Drain(err_pipe[0])};
+  int status = 0;
+  if (spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) {
+    result.status = WEXITSTATUS(status);
+  }
+  return result;
+}
+
+TEST(Program, CalculatesWithoutATerminal) {
+  const Spawned csv = RunProgram(With(Reflector("1.2", "0.5", "1296"), {"--format", "csv"}));
+  EXPECT_EQ(csv.status, 0) << csv.err;
+  EXPECT_THAT(csv.err, IsEmpty());
+  EXPECT_EQ(csv.out, Invoke(With(Reflector("1.2", "0.5", "1296"), {"--format", "csv"})).out);
+
+  const Spawned yagi = RunProgram(Yagi("144", "5"));
+  EXPECT_EQ(yagi.status, 0) << yagi.err;
+  EXPECT_EQ(yagi.out, Invoke(Yagi("144", "5")).out);
+
+  const Spawned refused = RunProgram(Yagi("144", "16"));
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.err, "parayagi yagi: --elements muss zwischen 3 und 15 liegen.\n");
+  EXPECT_THAT(refused.out, IsEmpty());
+}
+
+}  // namespace
+}  // namespace parayagi

@@ -1,0 +1,69 @@
+#include "yagi/nec_analysis.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "yagi/nec_deck.h"
+#include "yagi/yagi_design.h"
+
+namespace parayagi {
+namespace {
+
+std::string SystemPath() {
+  const char* path = std::getenv("PATH");
+  return path != nullptr ? path : "/usr/bin:/bin";
+}
+
+// The temporary directories of the runs, so a test can see that none is left behind.
+int LeftoverDirectories() {
+  int count = 0;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::temp_directory_path())) {
+    if (entry.path().filename().string().starts_with("parayagi-nec-")) ++count;
+  }
+  return count;
+}
+
+YagiDesign Dimensioned(double frequency, int elements) {
+  YagiDesign design{};
+  design.Frequency = frequency;
+  design.ElementCount = static_cast<std::int16_t>(elements);
+  DimensionYagi(design);
+  return design;
+}
+
+TEST(RunNec2c, SixElementsAt144_3MHzGiveFiguresOfSuchAnAntenna) {
+  const int before = LeftoverDirectories();
+  const NecRun run = RunNec2c(NecDeck(Dimensioned(144.3, 6), 4), kDrivenTag, SystemPath());
+  ASSERT_EQ(run.Result, NecRun::Outcome::kAnalysed) << run.Problem;
+  const YagiAnalysis& figures = *run.Analysis;
+  EXPECT_GE(figures.GainDbi, 10);
+  EXPECT_LE(figures.GainDbi, 13);
+  EXPECT_GT(figures.FrontToBackDb, 15);
+  EXPECT_GE(figures.ImpedanceOhm.real(), 20);
+  EXPECT_LE(figures.ImpedanceOhm.real(), 60);
+  EXPECT_GE(figures.Swr50, 1);
+  EXPECT_LT(figures.Swr50, 2);
+  EXPECT_EQ(LeftoverDirectories(), before);
+}
+
+TEST(RunNec2c, SaysSoWhenNec2cIsNotOnThePath) {
+  const NecRun run = RunNec2c(NecDeck(Dimensioned(144, 3), 4), kDrivenTag, "/nonexistent:");
+  EXPECT_EQ(run.Result, NecRun::Outcome::kProgramMissing);
+  EXPECT_FALSE(run.Analysis);
+}
+
+TEST(RunNec2c, ReportsADeckNec2cCannotRunAndCleansUp) {
+  const int before = LeftoverDirectories();
+  const NecRun run =
+      RunNec2c("CM broken\nCE\nGW 1 0 0 0 0 0 0 0 0\nEN\n", kDrivenTag, SystemPath());
+  EXPECT_EQ(run.Result, NecRun::Outcome::kFailed);
+  EXPECT_FALSE(run.Problem.empty());
+  EXPECT_EQ(LeftoverDirectories(), before);
+}
+
+}  // namespace
+}  // namespace parayagi
