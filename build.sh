@@ -5,12 +5,15 @@
 #   ./build.sh test     test build (AddressSanitizer, UndefinedBehaviorSanitizer), every test
 #   ./build.sh bench    release build with benchmarks, prints the benchmark table
 #   ./build.sh fuzz [seconds]   fuzz targets (clang's libFuzzer)
+#   ./build.sh deb      release build, then the Debian package build/parayagi_*.deb
+#   ./build.sh screenshots      regenerates the pictures docs/*.png of the README
 set -euo pipefail
 cd "$(dirname "$0")"
 
 build_packages=(cmake g++ ninja-build pkg-config libncurses-dev libsixel-dev libpng-dev
   console-setup-linux libcli11-dev nlohmann-json3-dev)
-test_packages=(libgtest-dev libgmock-dev libvterm-dev nec2c)
+test_packages=(libgtest-dev libgmock-dev libvterm-dev nec2c groff-base dpkg-dev file)
+deb_packages=(dpkg-dev file)
 bench_packages=(libbenchmark-dev dialog whiptail chafa libsixel-bin valgrind)
 fuzz_packages=(clang libclang-rt-14-dev)
 
@@ -52,7 +55,18 @@ case "${1:-}" in
     # The real-terminal tests start the release program too.
     configure_and_build build -DCMAKE_BUILD_TYPE=Release
     ctest --test-dir build-test --output-on-failure -j "$jobs" ;;
+  deb)
+    need "${build_packages[@]}" "${deb_packages[@]}"
+    configure_and_build build -DCMAKE_BUILD_TYPE=Release
+    (cd build && cpack -G DEB >/dev/null)
+    ls build/parayagi_*.deb ;;
+  screenshots)
+    need "${build_packages[@]}"
+    configure_and_build build -DCMAKE_BUILD_TYPE=Release
+    cmake --build build --target parayagi_screenshots
+    build/tools/screenshot/parayagi_screenshots docs
+    ls docs/*.png ;;
   *)
-    echo "usage: $0 [run|test]" >&2
+    echo "usage: $0 [run|test|deb|screenshots]" >&2
     exit 2 ;;
 esac
