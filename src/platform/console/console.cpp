@@ -152,13 +152,22 @@ void Console::EraseEcho(const Echo& echo) {
   }
 }
 
-void Console::EnterGraphics(const Framebuffer& framebuffer) { graphics_ = &framebuffer; }
-
-void Console::LeaveGraphics() {
-  graphics_ = nullptr;
+// Switching the display's mode loses the text: an ending while a drawing is open (Ctrl-Break)
+// then shows its line on a blank screen, not over a screen the user no longer saw.
+void Console::BlankScreen() {
   for (int line = 1; line <= kScreenLines; ++line) {
     for (int column = 1; column <= kScreenColumns; ++column) screen_.At(column, line) = Cell{};
   }
+}
+
+void Console::EnterGraphics(const Framebuffer& framebuffer) {
+  graphics_ = &framebuffer;
+  BlankScreen();
+}
+
+void Console::LeaveGraphics() {
+  graphics_ = nullptr;
+  BlankScreen();
   display_.CloseGraphics();
 }
 

@@ -67,7 +67,8 @@ class Console {
   // Blanks the cells an echo took, in the current attribute, wrapping like the echo did.
   void EraseEcho(const Echo& echo);
 
-  // While a drawing is open the monitor shows its framebuffer instead of the cells.
+  // While a drawing is open the monitor shows its framebuffer instead of the cells, which are
+  // blank from then on.
   void EnterGraphics(const Framebuffer& framebuffer);
   // Back to text: the cells' contents are gone (blank, light grey on black); window, cursor and
   // current attribute stay as they were.
@@ -80,6 +81,7 @@ class Console {
   void CheckBreak();
   void Present();
   void Emit(std::string_view cp437);
+  void BlankScreen();
 
   KeySource& keys_;
   Display& display_;

@@ -210,6 +210,7 @@ TEST_F(ConsoleTest, LeavingGraphicsBlanksTheTextButKeepsWindowCursorAndAttribute
   picture.height = 1;
   picture.pixels = {0, 1};
   console.EnterGraphics(picture);
+  EXPECT_EQ(console.Screen().At(5, 5), Cell{});  // the text is gone with the mode switch
   keys.Key('k');
   console.GetKey();
   EXPECT_EQ(display.graphics_frames, 1);
