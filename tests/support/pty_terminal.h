@@ -41,7 +41,8 @@ class PtyTerminal {
   // Bytes as the keyboard sends them ("\r" Enter, "\x03" Ctrl-C, "\x1bOP" F1).
   void Type(std::string_view bytes);
   // Waits (reading the program's output all the while) until the screen shows `utf8`
-  // somewhere, or the program has ended, or `timeout_ms` have passed. True when shown.
+  // somewhere, or the program has ended, or `timeout_ms` have passed. True when shown; the
+  // rest of the frame that showed it has been read as well.
   bool WaitForText(std::string_view utf8, int timeout_ms = 10000);
   // Until no output came for `quiet_ms` (the program waits for a key), at most `timeout_ms`.
   void WaitForQuiet(int quiet_ms = 200, int timeout_ms = 10000);

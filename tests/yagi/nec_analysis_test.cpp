@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "yagi/nec_deck.h"
@@ -16,6 +17,33 @@ std::string SystemPath() {
   const char* path = std::getenv("PATH");
   return path != nullptr ? path : "/usr/bin:/bin";
 }
+
+// Each test gets a temporary directory of its own, so runs of other tests at the same time
+// cannot change what it counts.
+class Nec2cRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "parayagi-test-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    private_dir_ = pattern;
+    const char* old = std::getenv("TMPDIR");
+    if (old != nullptr) old_tmpdir_ = old;
+    setenv("TMPDIR", private_dir_.c_str(), 1);
+  }
+  void TearDown() override {
+    if (old_tmpdir_) {
+      setenv("TMPDIR", old_tmpdir_->c_str(), 1);
+    } else {
+      unsetenv("TMPDIR");
+    }
+    std::filesystem::remove_all(private_dir_);
+  }
+
+ private:
+  std::string private_dir_;
+  std::optional<std::string> old_tmpdir_;
+};
 
 // The temporary directories of the runs, so a test can see that none is left behind.
 int LeftoverDirectories() {
@@ -35,7 +63,7 @@ YagiDesign Dimensioned(double frequency, int elements) {
   return design;
 }
 
-TEST(RunNec2c, SixElementsAt144_3MHzGiveFiguresOfSuchAnAntenna) {
+TEST_F(Nec2cRun, SixElementsAt144_3MHzGiveFiguresOfSuchAnAntenna) {
   const int before = LeftoverDirectories();
   const NecRun run = RunNec2c(NecDeck(Dimensioned(144.3, 6), 4), kDrivenTag, SystemPath());
   ASSERT_EQ(run.Result, NecRun::Outcome::kAnalysed) << run.Problem;
@@ -50,13 +78,13 @@ TEST(RunNec2c, SixElementsAt144_3MHzGiveFiguresOfSuchAnAntenna) {
   EXPECT_EQ(LeftoverDirectories(), before);
 }
 
-TEST(RunNec2c, SaysSoWhenNec2cIsNotOnThePath) {
+TEST_F(Nec2cRun, SaysSoWhenNec2cIsNotOnThePath) {
   const NecRun run = RunNec2c(NecDeck(Dimensioned(144, 3), 4), kDrivenTag, "/nonexistent:");
   EXPECT_EQ(run.Result, NecRun::Outcome::kProgramMissing);
   EXPECT_FALSE(run.Analysis);
 }
 
-TEST(RunNec2c, ReportsADeckNec2cCannotRunAndCleansUp) {
+TEST_F(Nec2cRun, ReportsADeckNec2cCannotRunAndCleansUp) {
   const int before = LeftoverDirectories();
   const NecRun run =
       RunNec2c("CM broken\nCE\nGW 1 0 0 0 0 0 0 0 0\nEN\n", kDrivenTag, SystemPath());
