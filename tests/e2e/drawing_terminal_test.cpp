@@ -36,6 +36,24 @@ bool HasBraille(const std::string& utf8) {
   return false;
 }
 
+// The screen's lines with the braille dots blanked: the texts alone, at their cells.
+std::vector<std::string> TextsOnly(const PtyScreen& screen) {
+  std::vector<std::string> lines;
+  for (std::string line : screen.Lines()) {
+    for (std::size_t at = line.find('\xE2'); at != std::string::npos; at = line.find('\xE2', at)) {
+      const unsigned char next = static_cast<unsigned char>(line[at + 1]);
+      if (next >= 0xA0 && next <= 0xA3) {
+        line.replace(at, 3, " ");
+      } else {
+        ++at;
+      }
+    }
+    line.erase(line.find_last_not_of(' ') + 1);
+    lines.push_back(line);
+  }
+  return lines;
+}
+
 // The 1-based cell column at which `text` starts on `line` (UTF-8, one cell per character).
 int ColumnOf(const std::string& line, const std::string& text) {
   const std::size_t at = line.find(text);
@@ -65,13 +83,13 @@ void StartAtTheMenu(PtyTerminal& term) {
   ASSERT_TRUE(term.WaitForText("Gib bitte die Ziffer ein")) << term.Screen().Text();
 }
 
-// From the main menu to the Yagi result table for 144 MHz and 5 elements.
-void ReachYagiResults(PtyTerminal& term) {
+// From the main menu to the Yagi result table for 144 MHz and `elements` elements.
+void ReachYagiResults(PtyTerminal& term, const std::string& elements = "5") {
   term.Type("2\r");
   ASSERT_TRUE(term.WaitForText("Beliebige Taste zum Fortfahren")) << term.Screen().Text();
   term.Type(" ");
   ASSERT_TRUE(term.WaitForText("Welche Mitten-Frequenz (MHz): ")) << term.Screen().Text();
-  term.Type("144\r5\r");
+  term.Type("144\r" + elements + "\r");
   ASSERT_TRUE(term.WaitForText(" Grafische Darstellung ? ")) << term.Screen().Text();
 }
 
@@ -116,6 +134,59 @@ TEST(DrawingTerminalTest, ReflectorDiagramInSymbolsThenTheEntryScreen) {
             "║        Durchmesser des Reflektors in Meter (max. 2 m):                      ║");
   EXPECT_EQ(entry.CursorColumn(), 58);
   EXPECT_EQ(entry.CursorLine(), 5);
+}
+
+// A text drawn at a virtual point stands on the same cell whatever the adapter's pixels: on
+// 720 x 348 the cells are 13.92 pixels high, and texts of neighbouring rows must not meet.
+TEST(DrawingTerminalTest, TextsStandOnTheSameCellsOnEveryAdapter) {
+  struct Drawing {
+    const char* name;
+    std::function<void(PtyTerminal&)> open;
+  };
+  const Drawing drawings[] = {
+      {"reflector diagram",
+       [](PtyTerminal& term) {
+         term.Type("1\r");
+         ASSERT_TRUE(term.WaitForText("Beliebige Taste zum Fortfahren ..."))
+             << term.Screen().Text();
+       }},
+      {"Yagi drawing, 15 elements",
+       [](PtyTerminal& term) {
+         ReachYagiResults(term, "15");
+         term.Type("J");
+         ASSERT_TRUE(term.WaitForText("Boomlänge = 10.74 m")) << term.Screen().Text();
+       }},
+  };
+  for (const Drawing& drawing : drawings) {
+    std::vector<std::string> vga;
+    for (const char* adapter : {"vga", "herc", "cga", "pc3270"}) {
+      PtyTerminal term(kProgram, {},
+                       PtyTerminal::Environment({"PARAYAGI_GRAPHICS=symbols",
+                                                 std::string("PARAYAGI_ADAPTER=") + adapter}));
+      StartAtTheMenu(term);
+      drawing.open(term);
+      term.WaitForQuiet();
+      if (vga.empty()) {
+        vga = TextsOnly(term.Screen());
+        continue;
+      }
+      const std::vector<std::string> texts = TextsOnly(term.Screen());
+      for (std::size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(texts[i], vga[i]) << drawing.name << " on " << adapter << ", line " << i + 1;
+      }
+    }
+    ASSERT_EQ(vga.size(), 25u);
+    if (std::string(drawing.name) == "reflector diagram") {
+      EXPECT_EQ(vga[6],
+                "                                        Z= Reflektor -\"Tiefe\" bei Punkt Y");
+      EXPECT_EQ(vga[7], "                                        F= Brennpunkt des Entwurfs");
+    } else {
+      EXPECT_EQ(vga[18],
+                "     D 4 =  90.9    D12 =  83.0         D 3 - D 4 =  55.5   D11 - D12 = 118.9");
+      EXPECT_EQ(vga[19],
+                "     D 5 =  89.9    D13 =  82.0         D 4 - D 5 =  61.0   D12 - D13 = 130.8");
+    }
+  }
 }
 
 TEST(DrawingTerminalTest, WithoutAGraphicsAdapterADrawingEndsTheProgram) {
