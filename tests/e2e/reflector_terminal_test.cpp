@@ -151,16 +151,25 @@ TEST_F(ReflectorTerminalTest, ScreenRunShowsTheProfileAndTheGain) {
 TEST_F(ReflectorTerminalTest, PrinterFailureStopsWithItsRuntimeError) {
   struct Case {
     std::string printer;
+    std::vector<std::string> env;
     int status;
   };
+  // Unset: the spooler lp, here missing from a PATH of an empty folder.
+  const std::filesystem::path empty_dir = dir_ / "empty";
+  std::filesystem::create_directory(empty_dir);
+  std::vector<std::string> no_spooler = PtyTerminal::Environment({"PARAYAGI_GRAPHICS=symbols"});
+  for (std::string& entry : no_spooler) {
+    if (entry.starts_with("PATH=")) entry = "PATH=" + empty_dir.string();
+  }
   const Case cases[] = {
-      {"/dev/full", 159},
-      {"|exit 1", 160},
-      {"|cat >/dev/null; false", 160},
-      {(dir_ / "no-such-dir" / "lp0").string(), 152},
+      {"/dev/full", Environment("/dev/full"), 159},
+      {"|exit 1", Environment("|exit 1"), 160},
+      {"|cat >/dev/null; false", Environment("|cat >/dev/null; false"), 160},
+      {"a missing device", Environment((dir_ / "no-such-dir" / "lp0").string()), 152},
+      {"no spooler", no_spooler, 152},
   };
   for (const Case& c : cases) {
-    PtyTerminal term(kProgram, {}, Environment(c.printer));
+    PtyTerminal term(kProgram, {}, c.env);
     EnterWorkedExample(term);
     term.Type("D\r");
     ASSERT_TRUE(term.WaitForExit()) << c.printer << "\n" << term.Screen().Text();
