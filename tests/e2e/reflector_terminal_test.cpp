@@ -148,6 +148,34 @@ TEST_F(ReflectorTerminalTest, ScreenRunShowsTheProfileAndTheGain) {
   EXPECT_EQ(term.ExitStatus(), 0);
 }
 
+TEST_F(ReflectorTerminalTest, ReportReachesACommandAndTheSpooler) {
+  const std::filesystem::path received = dir_ / "received";
+  // A stand-in for the spooler lp, first in PATH: it keeps its arguments and its input.
+  const std::filesystem::path spooler_dir = dir_ / "bin";
+  std::filesystem::create_directory(spooler_dir);
+  std::ofstream(spooler_dir / "lp") << "#!/bin/sh\necho \"$#\" >" << (dir_ / "arguments")
+                                    << "\nexec /bin/cat >" << received << "\n";
+  std::filesystem::permissions(spooler_dir / "lp", std::filesystem::perms::owner_all);
+  std::vector<std::string> spooler = PtyTerminal::Environment({"PARAYAGI_GRAPHICS=symbols"});
+  for (std::string& entry : spooler) {
+    if (entry.starts_with("PATH=")) entry = "PATH=" + spooler_dir.string() + ":/usr/bin:/bin";
+  }
+  const std::vector<std::vector<std::string>> environments = {
+      Environment("|cat >" + received.string()),
+      spooler,
+  };
+  for (const std::vector<std::string>& env : environments) {
+    std::filesystem::remove(received);
+    PtyTerminal term(kProgram, {}, env);
+    EnterWorkedExample(term);
+    term.Type("D\r");
+    // The command has ended, its input complete, before the dialogue goes on.
+    ASSERT_TRUE(term.WaitForText("Grafische Darstellung (J/N)?")) << term.Screen().Text();
+    EXPECT_EQ(ReadBytes(received), ReadBytes(kReportFixture)) << env.back();
+  }
+  EXPECT_EQ(ReadBytes(dir_ / "arguments"), "0\n");  // lp alone: the default printer
+}
+
 TEST_F(ReflectorTerminalTest, PrinterFailureStopsWithItsRuntimeError) {
   struct Case {
     std::string printer;
