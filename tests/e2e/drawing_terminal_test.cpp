@@ -136,6 +136,28 @@ TEST(DrawingTerminalTest, ReflectorDiagramInSymbolsThenTheEntryScreen) {
   EXPECT_EQ(entry.CursorLine(), 5);
 }
 
+TEST(DrawingTerminalTest, DrawingOutlivesASmallWindowAndEndsCleanlyOnCtrlC) {
+  PtyTerminal term(kProgram, {}, PtyTerminal::Environment({"PARAYAGI_GRAPHICS=symbols"}));
+  StartAtTheMenu(term);
+  term.Type("1\r");
+  ASSERT_TRUE(term.WaitForText(kDiagramTitle)) << term.Screen().Text();
+  term.Resize(60, 20);
+  ASSERT_TRUE(term.WaitForText("Das Fenster ist zu klein")) << term.Screen().Text();
+  term.Resize(80, 25);
+  ASSERT_TRUE(term.WaitForText(kDiagramTitle)) << term.Screen().Text();
+  term.WaitForQuiet();
+  EXPECT_TRUE(HasBraille(term.Screen().Text()));
+  EXPECT_FALSE(term.Screen().Contains("zu klein"));
+
+  term.Type("\x03");
+  ASSERT_TRUE(term.WaitForExit());
+  EXPECT_EQ(term.ExitStatus(), 255);
+  ExpectModesRestored(term);
+  // The picture goes; the text screen stays with "^C" at its cursor, below the menu entry.
+  EXPECT_FALSE(HasBraille(term.Screen().Text())) << term.Screen().Text();
+  EXPECT_TRUE(term.Screen().Line(10).starts_with("^C")) << term.Screen().Text();
+}
+
 // A text drawn at a virtual point stands on the same cell whatever the adapter's pixels: on
 // 720 x 348 the cells are 13.92 pixels high, and texts of neighbouring rows must not meet.
 TEST(DrawingTerminalTest, TextsStandOnTheSameCellsOnEveryAdapter) {
@@ -226,6 +248,8 @@ TEST(DrawingTerminalTest, NoAdapterLineStandsBelowTheMenuEntry) {
   EXPECT_EQ(term.Screen().Line(9),
             "║                  Gib bitte die Ziffer ein : 1                               ║");
   EXPECT_EQ(term.Screen().Line(10), kNoGraphics + std::string(27, ' ') + "║");
+  EXPECT_EQ(term.Screen().Foreground(1, 10), 14);  // in the menu's colours, yellow on blue
+  EXPECT_EQ(term.Screen().Background(1, 10), 1);
   EXPECT_EQ(term.Screen().Line(25), "");
 }
 

@@ -210,6 +210,10 @@ TEST_F(ReflectorTerminalTest, PrinterFailureStopsWithItsRuntimeError) {
     EXPECT_TRUE(std::regex_match(term.Screen().Line(9), error)) << c.printer << "\n"
                                                                 << term.Screen().Text();
     EXPECT_EQ(term.Screen().Line(25), "");
+    // In the colours the cells had: the entry screen's yellow on blue.
+    EXPECT_EQ(term.Screen().Foreground(1, 9), 14) << c.printer;
+    EXPECT_EQ(term.Screen().Background(1, 9), 1) << c.printer;
+    EXPECT_EQ(term.Screen().Background(20, 9), 1) << c.printer;
     EXPECT_FALSE(term.Screen().Contains("Grafische Darstellung")) << c.printer;
   }
 }
