@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/graphics/png_image.h"
@@ -164,6 +165,7 @@ TEST(DrawingTerminalTest, TextsStandOnTheSameCellsOnEveryAdapter) {
   struct Drawing {
     const char* name;
     std::function<void(PtyTerminal&)> open;
+    std::vector<std::pair<int, std::string>> lines;  // a few lines as they must read
   };
   const Drawing drawings[] = {
       {"reflector diagram",
@@ -171,13 +173,17 @@ TEST(DrawingTerminalTest, TextsStandOnTheSameCellsOnEveryAdapter) {
          term.Type("1\r");
          ASSERT_TRUE(term.WaitForText("Beliebige Taste zum Fortfahren ..."))
              << term.Screen().Text();
-       }},
+       },
+       {{7, "                                        Z= Reflektor -\"Tiefe\" bei Punkt Y"},
+        {8, "                                        F= Brennpunkt des Entwurfs"}}},
       {"Yagi drawing, 15 elements",
        [](PtyTerminal& term) {
          ReachYagiResults(term, "15");
          term.Type("J");
          ASSERT_TRUE(term.WaitForText("Boomlänge = 10.74 m")) << term.Screen().Text();
-       }},
+       },
+       {{19, "     D 4 =  90.9    D12 =  83.0         D 3 - D 4 =  55.5   D11 - D12 = 118.9"},
+        {20, "     D 5 =  89.9    D13 =  82.0         D 4 - D 5 =  61.0   D12 - D13 = 130.8"}}},
   };
   for (const Drawing& drawing : drawings) {
     std::vector<std::string> vga;
@@ -188,25 +194,15 @@ TEST(DrawingTerminalTest, TextsStandOnTheSameCellsOnEveryAdapter) {
       StartAtTheMenu(term);
       drawing.open(term);
       term.WaitForQuiet();
-      if (vga.empty()) {
-        vga = TextsOnly(term.Screen());
-        continue;
-      }
       const std::vector<std::string> texts = TextsOnly(term.Screen());
+      ASSERT_EQ(texts.size(), 25u);
+      for (const auto& [line, text] : drawing.lines) {
+        EXPECT_EQ(texts[line - 1], text) << drawing.name << " on " << adapter;
+      }
+      if (vga.empty()) vga = texts;
       for (std::size_t i = 0; i < texts.size(); ++i) {
         EXPECT_EQ(texts[i], vga[i]) << drawing.name << " on " << adapter << ", line " << i + 1;
       }
-    }
-    ASSERT_EQ(vga.size(), 25u);
-    if (std::string(drawing.name) == "reflector diagram") {
-      EXPECT_EQ(vga[6],
-                "                                        Z= Reflektor -\"Tiefe\" bei Punkt Y");
-      EXPECT_EQ(vga[7], "                                        F= Brennpunkt des Entwurfs");
-    } else {
-      EXPECT_EQ(vga[18],
-                "     D 4 =  90.9    D12 =  83.0         D 3 - D 4 =  55.5   D11 - D12 = 118.9");
-      EXPECT_EQ(vga[19],
-                "     D 5 =  89.9    D13 =  82.0         D 4 - D 5 =  61.0   D12 - D13 = 130.8");
     }
   }
 }
