@@ -66,7 +66,9 @@ class ReflectorTerminalTest : public ::testing::Test {
   static void DeclineDiagramAndFurtherCalculation(PtyTerminal& term) {
     ASSERT_TRUE(term.WaitForText("Grafische Darstellung (J/N)?")) << term.Screen().Text();
     term.Type("N");
-    ASSERT_TRUE(term.WaitForText("Noch eine Berechnung (J/N)?")) << term.Screen().Text();
+    // The box's line, since the gain screen asks the same words on its bottom line.
+    ASSERT_TRUE(term.WaitForText("║     Noch eine Berechnung (J/N)?       ║"))
+        << term.Screen().Text();
     term.Type("n");
     ASSERT_TRUE(term.WaitForText("Programm beenden ?")) << term.Screen().Text();
   }
