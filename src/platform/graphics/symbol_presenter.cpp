@@ -123,10 +123,13 @@ class Picture {
   }
 
   // Each text on the cell of its top-left corner, its blanks leaving the picture as it is.
+  // The line is the one holding the middle of the text's top pixel row: where the cells are
+  // not a whole number of pixels high (720 x 348: 13.92), a top row rounded to just above a
+  // cell's edge would otherwise put two texts of neighbouring rows on one line.
   void WriteTexts() {
     for (const Framebuffer::Text& text : framebuffer_.texts) {
       if (text.x < 0 || text.y < 0) continue;
-      const int line = static_cast<int>(1LL * text.y * lines_ / framebuffer_.height);
+      const int line = static_cast<int>((2LL * text.y + 1) * lines_ / (2LL * framebuffer_.height));
       int column = static_cast<int>(1LL * text.x * columns_ / framebuffer_.width);
       if (line >= lines_) continue;
       const std::uint8_t colour = text.colour == 0          ? framebuffer_.background
