@@ -154,9 +154,12 @@ TEST(DrawingTerminalTest, DrawingOutlivesASmallWindowAndEndsCleanlyOnCtrlC) {
   ASSERT_TRUE(term.WaitForExit());
   EXPECT_EQ(term.ExitStatus(), 255);
   ExpectModesRestored(term);
-  // The picture goes; the text screen stays with "^C" at its cursor, below the menu entry.
+  // The picture goes; the text screen, lost with the switch to graphics, is blank but for "^C"
+  // at the cursor, which still stands below the menu entry.
   EXPECT_FALSE(HasBraille(term.Screen().Text())) << term.Screen().Text();
-  EXPECT_TRUE(term.Screen().Line(10).starts_with("^C")) << term.Screen().Text();
+  for (int line = 1; line <= 25; ++line) {
+    EXPECT_EQ(term.Screen().Line(line), line == 11 ? "^C" : "") << term.Screen().Text();
+  }
 }
 
 // A text drawn at a virtual point stands on the same cell whatever the adapter's pixels: on
