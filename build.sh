@@ -35,6 +35,27 @@ configure_and_build() {  # dir, cmake args...
   cmake --build "$dir" -j "$jobs"
 }
 
+# Each libFuzzer target for $1 seconds, from its seeds in fuzz/corpus/ and what earlier runs
+# found in build-fuzz/corpus/; a fault stops the run with the input saved in build-fuzz/.
+fuzz() {
+  local seconds=$1
+  need "${build_packages[@]}" "${fuzz_packages[@]}"
+  CC=clang CXX=clang++ configure_and_build build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DPARAYAGI_FUZZ=ON
+  for target in program number_parse format_real; do
+    mkdir -p "build-fuzz/corpus/$target"
+    echo "== ${target}_fuzz, ${seconds} s" >&2
+    local log="build-fuzz/${target}_fuzz.log"
+    if ! "build-fuzz/${target}_fuzz" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+      -artifact_prefix=build-fuzz/ "build-fuzz/corpus/$target" "fuzz/corpus/$target" >"$log" 2>&1; then
+      tail -n 60 "$log" >&2
+      echo "${target}_fuzz found a fault; the input is in build-fuzz/ (log: $log)" >&2
+      return 1
+    fi
+    grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$log" >&2
+  done
+}
+
 release() {
   need "${build_packages[@]}"
   configure_and_build build -DCMAKE_BUILD_TYPE=Release
@@ -51,8 +72,12 @@ case "${1:-}" in
     configure_and_build build-test -DCMAKE_BUILD_TYPE=Debug -DPARAYAGI_SANITIZE=ON -DPARAYAGI_TESTS=ON
     # The real-terminal tests start the release program too.
     configure_and_build build -DCMAKE_BUILD_TYPE=Release
-    ctest --test-dir build-test --output-on-failure -j "$jobs" ;;
+    ctest --test-dir build-test --output-on-failure -j "$jobs"
+    # A short bounded fuzzing run of every target.
+    fuzz 10 ;;
+  fuzz)
+    fuzz "${2:-60}" ;;
   *)
-    echo "usage: $0 [run|test]" >&2
+    echo "usage: $0 [run|test|bench|fuzz [seconds]]" >&2
     exit 2 ;;
 esac
