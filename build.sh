@@ -11,7 +11,7 @@ cd "$(dirname "$0")"
 build_packages=(cmake g++ ninja-build pkg-config libncurses-dev libsixel-dev libpng-dev
   console-setup-linux)
 test_packages=(libgtest-dev libgmock-dev libvterm-dev)
-bench_packages=(libbenchmark-dev dialog whiptail chafa libsixel-bin valgrind)
+bench_packages=(libvterm-dev dialog whiptail chafa libsixel-bin valgrind)
 fuzz_packages=(clang libclang-rt-14-dev)
 
 need() {
@@ -75,6 +75,10 @@ case "${1:-}" in
     ctest --test-dir build-test --output-on-failure -j "$jobs"
     # A short bounded fuzzing run of every target.
     fuzz 10 ;;
+  bench)
+    need "${build_packages[@]}" "${bench_packages[@]}"
+    configure_and_build build -DCMAKE_BUILD_TYPE=Release -DPARAYAGI_BENCH=ON
+    build/parayagi_bench ;;
   fuzz)
     fuzz "${2:-60}" ;;
   *)
