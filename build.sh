@@ -5,7 +5,7 @@
 #   ./build.sh test     test build (AddressSanitizer, UndefinedBehaviorSanitizer), every test
 #   ./build.sh bench    release build with benchmarks, prints the benchmark table
 #   ./build.sh fuzz [seconds]   fuzz targets (clang's libFuzzer)
-#   ./build.sh deb      release build, then the Debian package build/parayagi_*.deb
+#   ./build.sh deb      the Debian package build-deb/parayagi_*.deb
 #   ./build.sh screenshots      regenerates the pictures docs/*.png of the README
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -14,7 +14,7 @@ build_packages=(cmake g++ ninja-build pkg-config libncurses-dev libsixel-dev lib
   console-setup-linux libcli11-dev nlohmann-json3-dev)
 test_packages=(libgtest-dev libgmock-dev libvterm-dev nec2c groff-base dpkg-dev file)
 deb_packages=(dpkg-dev file)
-bench_packages=(libbenchmark-dev dialog whiptail chafa libsixel-bin valgrind)
+bench_packages=(libvterm-dev dialog whiptail chafa libsixel-bin valgrind)
 fuzz_packages=(clang libclang-rt-14-dev)
 
 need() {
@@ -38,6 +38,27 @@ configure_and_build() {  # dir, cmake args...
   cmake --build "$dir" -j "$jobs"
 }
 
+# Each libFuzzer target for $1 seconds, from its seeds in fuzz/corpus/ and what earlier runs
+# found in build-fuzz/corpus/; a fault stops the run with the input saved in build-fuzz/.
+fuzz() {
+  local seconds=$1
+  need "${build_packages[@]}" "${fuzz_packages[@]}"
+  CC=clang CXX=clang++ configure_and_build build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DPARAYAGI_FUZZ=ON
+  for target in program number_parse format_real; do
+    mkdir -p "build-fuzz/corpus/$target"
+    echo "== ${target}_fuzz, ${seconds} s" >&2
+    local log="build-fuzz/${target}_fuzz.log"
+    if ! "build-fuzz/${target}_fuzz" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+      -artifact_prefix=build-fuzz/ "build-fuzz/corpus/$target" "fuzz/corpus/$target" >"$log" 2>&1; then
+      tail -n 60 "$log" >&2
+      echo "${target}_fuzz found a fault; the input is in build-fuzz/ (log: $log)" >&2
+      return 1
+    fi
+    grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$log" >&2
+  done
+}
+
 release() {
   need "${build_packages[@]}"
   configure_and_build build -DCMAKE_BUILD_TYPE=Release
@@ -54,12 +75,21 @@ case "${1:-}" in
     configure_and_build build-test -DCMAKE_BUILD_TYPE=Debug -DPARAYAGI_SANITIZE=ON -DPARAYAGI_TESTS=ON
     # The real-terminal tests start the release program too.
     configure_and_build build -DCMAKE_BUILD_TYPE=Release
-    ctest --test-dir build-test --output-on-failure -j "$jobs" ;;
+    ctest --test-dir build-test --output-on-failure -j "$jobs"
+    # A short bounded fuzzing run of every target.
+    fuzz 10 ;;
+  bench)
+    need "${build_packages[@]}" "${bench_packages[@]}"
+    configure_and_build build -DCMAKE_BUILD_TYPE=Release -DPARAYAGI_BENCH=ON
+    build/parayagi_bench ;;
+  fuzz)
+    fuzz "${2:-60}" ;;
   deb)
     need "${build_packages[@]}" "${deb_packages[@]}"
-    configure_and_build build -DCMAKE_BUILD_TYPE=Release
-    (cd build && cpack -G DEB >/dev/null)
-    ls build/parayagi_*.deb ;;
+    # Linked dynamically, as Debian's packages are, with the libraries as declared dependencies.
+    configure_and_build build-deb -DCMAKE_BUILD_TYPE=Release -DPARAYAGI_STATIC=OFF
+    (cd build-deb && cpack -G DEB >/dev/null)
+    ls build-deb/parayagi_*.deb ;;
   screenshots)
     need "${build_packages[@]}"
     configure_and_build build -DCMAKE_BUILD_TYPE=Release
@@ -67,6 +97,6 @@ case "${1:-}" in
     build/tools/screenshot/parayagi_screenshots docs
     ls docs/*.png ;;
   *)
-    echo "usage: $0 [run|test|deb|screenshots]" >&2
+    echo "usage: $0 [run|test|bench|fuzz [seconds]|deb|screenshots]" >&2
     exit 2 ;;
 esac

@@ -68,11 +68,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (std::fabs(value) <= parayagi::kRealMax) {
     const auto read = parayagi::ParseRealWord(bare);
     Require(read.has_value());
-    // Below the range of the program's reals the text still shows the digits, but reads as 0.
-    const double expected = std::fabs(value) < 2.9e-39 ? 0.0 : value;
     const double tolerance =
         (0.5 * std::pow(10.0, -decimals) + 1.01e-10 * std::fabs(value)) * (1 + 1e-12);
-    Require(std::fabs(*read - expected) <= tolerance);
+    // A text below the range of the program's reals reads as 0. The value's text may round up
+    // into the range (2.69E-39 to 39 decimals is 3E-39), so the text decides, not the value.
+    if (*read == 0) {
+      Require(std::fabs(value) < 2.9e-39 + tolerance);
+    } else {
+      Require(std::fabs(*read - value) <= tolerance);
+    }
   }
   return 0;
 }

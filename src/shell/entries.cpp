@@ -73,7 +73,9 @@ Value ReadWordEntry(Session& session, Accept accept) {
       return *value;
     }
     DiscardLine(session);
-    for (const Console::Echo& echo : console.Echoes()) console.EraseEcho(echo);
+    // Latest first, so a cell typed over twice gets back what it showed before either.
+    const auto& echoes = console.Echoes();
+    for (auto echo = echoes.rbegin(); echo != echoes.rend(); ++echo) console.EraseEcho(*echo);
     console.MoveCursor(column, line);
     ShowHint(session, hint);
   }

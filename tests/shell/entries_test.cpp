@@ -115,6 +115,22 @@ TEST(EntryTest, ARefusedWordIsErasedAndTypedAgainAtTheSamePlaceWithAHint) {
   EXPECT_EQ(rig.Lines()[23], "");  // the hint is gone after the accepted entry
 }
 
+TEST(EntryTest, ARefusedLongWordGivesBackTheFrameItsEchoRanOver) {
+  TestRig rig;
+  rig.console.SetCurrentAttr(0x1E);
+  rig.console.MoveCursor(1, 4);
+  rig.console.WriteText(std::string(80 * 3, '\xBA'));  // a wall of frame characters
+  const std::vector<std::string> before = rig.Lines();
+  rig.console.MoveCursor(60, 4);
+  rig.console.SetCurrentAttr(0x1F);  // the entry's own colours differ from the frame's
+  rig.keys.Line(std::string(126, '9'));  // wraps over two further lines; beyond any real
+  EXPECT_EQ(rig.Run([](Session& s) { ReadRealEntry(s); }), parayagi::kInputExhausted);
+  for (int line = 4; line <= 6; ++line) {
+    EXPECT_EQ(rig.Lines()[line - 1], before[line - 1]) << line;
+    EXPECT_EQ(rig.Attr(1, line), 0x1E) << line;
+  }
+}
+
 TEST(EntryTest, TheCallersCheckRefusesWithItsOwnHint) {
   TestRig rig;
   rig.keys.Line("0").Line("-3").Line("4");

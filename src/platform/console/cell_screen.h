@@ -20,8 +20,8 @@ struct Cell {
 class CellScreen {
  public:
   // Columns 1..80, lines 1..25.
-  Cell& At(int column, int line) { return cells_[Index(column, line)]; }
-  const Cell& At(int column, int line) const { return cells_[Index(column, line)]; }
+  Cell& At(int column, int line) { return cells_[Row(line)][Column(column)]; }
+  const Cell& At(int column, int line) const { return cells_[Row(line)][Column(column)]; }
 
   // The characters of one line as code page 437 bytes, all 80 of them.
   std::string LineText(int line) const;
@@ -31,8 +31,11 @@ class CellScreen {
   int cursor_line = 1;
 
  private:
-  static int Index(int column, int line) { return (line - 1) * kScreenColumns + (column - 1); }
-  std::array<Cell, kScreenColumns * kScreenLines> cells_{};
+  // One array per line, so that a column off the line (with the library's index checks, as
+  // the fuzzing build has them) stops the program instead of reaching into the next line.
+  static std::size_t Row(int line) { return static_cast<std::size_t>(line - 1); }
+  static std::size_t Column(int column) { return static_cast<std::size_t>(column - 1); }
+  std::array<std::array<Cell, kScreenColumns>, kScreenLines> cells_{};
 };
 
 }  // namespace parayagi

@@ -107,7 +107,7 @@ void Console::ReadTypedLine() {
   CheckBreak();
   pending_scan_.reset();
   std::string line;
-  Echo echo{writer_.Column(), writer_.Line(), 0};
+  Echo echo{writer_.Column(), writer_.Line(), 0, {}};
   for (;;) {
     Present();
     const KeyEvent key = keys_.WaitKey();
@@ -124,8 +124,11 @@ void Console::ReadTypedLine() {
       }
     } else if (c >= 32 && line.size() < kTypedLineCapacity) {
       line.push_back(static_cast<char>(c));
+      if (static_cast<int>(line.size()) > echo.length) {
+        echo.covered.push_back(screen_.At(writer_.Column(), writer_.Line()));
+        echo.length = static_cast<int>(line.size());
+      }
       Emit(std::string_view(&line.back(), 1));
-      echo.length = std::max(echo.length, static_cast<int>(line.size()));
     }
   }
   Emit("\r\n");
@@ -144,7 +147,7 @@ void Console::EraseEcho(const Echo& echo) {
   int column = echo.column;
   int line = echo.line;
   for (int i = 0; i < echo.length && line <= window.bottom; ++i) {
-    screen_.At(column, line) = {' ', writer_.attr};
+    screen_.At(column, line) = echo.covered[static_cast<std::size_t>(i)];
     if (++column > window.right) {
       column = window.left;
       ++line;

@@ -60,11 +60,13 @@ class Console {
   // Where each typed line was echoed since the last ForgetEchoes, so an entry that refuses a
   // word can erase what was typed for it.
   struct Echo {
-    int column, line, length;  // absolute start cell and number of characters echoed
+    int column, line, length;   // absolute start cell and number of characters echoed
+    std::vector<Cell> covered;  // what the echoed cells showed before, in order
   };
   const std::vector<Echo>& Echoes() const { return echoes_; }
   void ForgetEchoes() { echoes_.clear(); }
-  // Blanks the cells an echo took, in the current attribute, wrapping like the echo did.
+  // Puts back what the cells an echo took showed before it (a long echo may have run over a
+  // frame), wrapping like the echo did.
   void EraseEcho(const Echo& echo);
 
   // While a drawing is open the monitor shows its framebuffer instead of the cells, which are

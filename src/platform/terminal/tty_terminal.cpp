@@ -98,6 +98,7 @@ void TtyTerminal::FeedKeys(std::string_view bytes) {
   while (auto key = parser_.Next()) {
     // While the notice stands nothing is typed blind; only a break gets through.
     if (!too_small_ || key->kind == KeyEvent::Kind::kBreak) keys_.push_back(*key);
+    if (key->kind == KeyEvent::Kind::kBreak) ++breaks_typed_ahead_;
   }
 }
 
@@ -161,6 +162,7 @@ KeyEvent TtyTerminal::WaitKey() {
     if (!keys_.empty()) {
       const KeyEvent key = keys_.front();
       keys_.pop_front();
+      if (key.kind == KeyEvent::Kind::kBreak) --breaks_typed_ahead_;
       return key;
     }
     int timeout = -1;
@@ -190,11 +192,10 @@ bool TtyTerminal::TakePendingBreak() {
   while (poll(&fd, 1, 0) > 0 && (fd.revents & POLLIN) != 0) {
     if (!ReadInput()) break;
   }
-  const bool found = std::any_of(keys_.begin(), keys_.end(), [](const KeyEvent& key) {
-    return key.kind == KeyEvent::Kind::kBreak;
-  });
+  const bool found = breaks_typed_ahead_ > 0;
   if (found) {
     keys_.clear();
+    breaks_typed_ahead_ = 0;
     parser_.Clear();
   }
   return found;
@@ -203,6 +204,7 @@ bool TtyTerminal::TakePendingBreak() {
 void TtyTerminal::DropPendingKeys() {
   tcflush(in_fd_, TCIFLUSH);
   keys_.clear();
+  breaks_typed_ahead_ = 0;
   parser_.Clear();
 }
 

@@ -62,6 +62,9 @@ class TtyTerminal final : public TerminalBackend {
   Renderer renderer_;
   KeyParser parser_;
   std::deque<KeyEvent> keys_;
+  // Breaks among keys_: every console write asks, and a pasted burst may leave thousands of
+  // keys typed ahead, too many to search each time.
+  int breaks_typed_ahead_ = 0;
   Clock::time_point last_input_ = Clock::now();
   std::optional<int> ended_;
   bool finished_ = false;

@@ -1,0 +1,364 @@
+// parayagi's benchmarks, measured side by side in one run and printed as one table with the
+// targets: start-up against an empty C program, dialog and whiptail; bytes written for the
+// first frame, a digit's echo and the Yagi result screen; a whole session in keys per second;
+// instructions per key read (callgrind); peak memory; and per presentation the time and bytes
+// of a drawing beside img2sixel and chafa showing the same picture.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "raw_pty.h"
+#include "session_keys.h"
+#include "support/pty_terminal.h"
+
+namespace parayagi::bench {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::PtyTerminal;
+
+const std::string kProgram = PARAYAGI_BINARY_DIR "/parayagi";
+const std::string kEmpty = PARAYAGI_BINARY_DIR "/empty_program";
+const std::string kDriver = PARAYAGI_BINARY_DIR "/console_driver";
+constexpr const char* kMenuEnd = "Gib bitte die Ziffer ein :";
+constexpr int kStartRounds = 21;
+constexpr int kSessionRounds = 7;
+constexpr int kDrawingRounds = 11;
+// The window the drawings fill: 80 x 25 cells of 10 x 20 pixels.
+constexpr int kCellWidth = 10;
+constexpr int kCellHeight = 20;
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? 0 : values[values.size() / 2];
+}
+
+double Milliseconds(Clock::duration d) {
+  return std::chrono::duration<double, std::milli>(d).count();
+}
+
+std::string Format(const char* format, double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, value);
+  return text;
+}
+
+// --- start-up -------------------------------------------------------------------------------
+
+// The menu's own lines, for the peers' boxes of the same size.
+const std::string kMenuText =
+    "1   Parabolspiegelberechnung\n\n2   UKW-Yagi-Berechnung\n\n0   Programmende\n\n\n"
+    "Gib bitte die Ziffer ein :";
+
+// Until `text` is on the emulated screen, or the program has ended (whiptail takes its box
+// away as it ends; by then it was drawn).
+double TimeToText(const std::string& program, const std::vector<std::string>& args,
+                  const std::string& text) {
+  const Clock::time_point start = Clock::now();
+  PtyTerminal term(program, args, PtyTerminal::Environment());
+  if (!term.WaitForText(text) && term.Running()) return -1;
+  return Milliseconds(Clock::now() - start);
+}
+
+double TimeToExit(const std::string& program) {
+  const Clock::time_point start = Clock::now();
+  PtyTerminal term(program, {}, PtyTerminal::Environment());
+  if (!term.WaitForExit()) return -1;
+  return Milliseconds(Clock::now() - start);
+}
+
+struct StartUp {
+  double program, empty, dialog, whiptail;
+};
+
+StartUp MeasureStartUp() {
+  std::vector<double> program, empty, dialog, whiptail;
+  const std::vector<std::string> box = {"--infobox", kMenuText, "25", "80"};
+  for (int round = 0; round < kStartRounds; ++round) {
+    program.push_back(TimeToText(kProgram, {}, kMenuEnd));
+    empty.push_back(TimeToExit(kEmpty));
+    dialog.push_back(TimeToText("/usr/bin/dialog", box, "Programmende"));
+    whiptail.push_back(TimeToText("/usr/bin/whiptail", box, "Programmende"));
+  }
+  return {Median(program), Median(empty), Median(dialog), Median(whiptail)};
+}
+
+// --- bytes ----------------------------------------------------------------------------------
+
+struct Bytes {
+  std::size_t first_frame = 0, echo = 0, yagi_result = 0;
+};
+
+Bytes MeasureBytes() {
+  Bytes bytes;
+  PtyTerminal term(kProgram, {}, PtyTerminal::Environment());
+  term.WaitForText(kMenuEnd);
+  term.WaitForQuiet();
+  bytes.first_frame = term.OutputSize();
+  std::size_t before = term.OutputSize();
+  term.Type("2");
+  term.WaitForQuiet();
+  bytes.echo = term.OutputSize() - before;
+  term.Type("\r ");
+  term.WaitForText("(MHz):");
+  term.Type("144\r15");
+  term.WaitForQuiet();
+  before = term.OutputSize();
+  term.Type("\r");
+  term.WaitForText("Boomlänge");
+  term.WaitForQuiet();
+  bytes.yagi_result = term.OutputSize() - before;
+  return bytes;
+}
+
+// --- a whole session ------------------------------------------------------------------------
+
+std::vector<std::string> SessionEnvironment(const fs::path& report) {
+  return PtyTerminal::Environment(
+      {"PARAYAGI_PRINTER=" + report.string(), "PARAYAGI_GRAPHICS=symbols"});
+}
+
+// The session's keys typed at once at the menu; milliseconds until the program has ended.
+double RunSession(const fs::path& report) {
+  const std::string keys = std::string(kSessionKeys) + "J";
+  PtyTerminal term(kProgram, {}, SessionEnvironment(report));
+  term.WaitForText(kMenuEnd);
+  term.WaitForQuiet(50);
+  const Clock::time_point start = Clock::now();
+  term.Type(keys);
+  term.WaitForExit();
+  return term.ExitStatus() == 0 ? Milliseconds(Clock::now() - start) : -1;
+}
+
+double MeasureKeysPerSecond(const fs::path& dir) {
+  std::vector<double> rates;
+  const double keys = static_cast<double>(std::string(kSessionKeys).size() + 1);
+  for (int round = 0; round < kSessionRounds; ++round) {
+    const double ms = RunSession(dir / "report.txt");
+    rates.push_back(ms > 0 ? keys / (ms / 1000) : 0);
+  }
+  return Median(rates);
+}
+
+// Peak resident set of the program through the session, in KiB: the session runs in a child
+// process of its own, whose only child the program is.
+long MeasurePeakKib(const fs::path& dir) {
+  int pipe_fds[2];
+  if (pipe(pipe_fds) != 0) return -1;
+  const pid_t child = fork();
+  if (child == 0) {
+    RunSession(dir / "report.txt");
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    [[maybe_unused]] const ssize_t ignored = write(pipe_fds[1], &usage.ru_maxrss, sizeof(long));
+    _exit(0);
+  }
+  long peak = -1;
+  close(pipe_fds[1]);
+  if (read(pipe_fds[0], &peak, sizeof peak) != sizeof peak) peak = -1;
+  close(pipe_fds[0]);
+  waitpid(child, nullptr, 0);
+  return peak;
+}
+
+// --- instructions per key -------------------------------------------------------------------
+
+std::optional<double> Instructions(int repeats, double& keys) {
+  const fs::path out =
+      fs::temp_directory_path() / ("parayagi-callgrind-" + std::to_string(getpid()));
+  const std::string command = "valgrind --tool=callgrind --callgrind-out-file=" + out.string() +
+                              " " + kDriver + " " + std::to_string(repeats) + " 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return std::nullopt;
+  if (std::fscanf(pipe, "%lf", &keys) != 1) keys = 0;
+  const int status = pclose(pipe);
+  std::ifstream in(out);
+  std::string line;
+  std::optional<double> total;
+  while (std::getline(in, line)) {
+    if (line.starts_with("summary: ")) total = std::stod(line.substr(9));
+  }
+  fs::remove(out);
+  if (status != 0 || keys <= 0) return std::nullopt;
+  return total;
+}
+
+// What one more key costs: the difference of two runs, so start-up and the end do not count.
+double MeasureInstructionsPerKey() {
+  double keys_few = 0, keys_many = 0;
+  const auto few = Instructions(2, keys_few);
+  const auto many = Instructions(12, keys_many);
+  if (!few || !many || keys_many <= keys_few) return -1;
+  return (*many - *few) / (keys_many - keys_few);
+}
+
+// --- drawings -------------------------------------------------------------------------------
+
+struct Drawing {
+  double ms = -1;
+  double bytes = -1;
+};
+
+std::vector<std::string> RawEnvironment(const std::vector<std::string>& extra = {}) {
+  std::vector<std::string> env = {"TERM=xterm-256color", "PATH=/usr/bin:/bin", "HOME=/tmp"};
+  env.insert(env.end(), extra.begin(), extra.end());
+  return env;
+}
+
+// The Yagi drawing with 15 elements opened again and again in one run of the program: from
+// the "J" that opens it to the last byte of the picture.
+Drawing MeasureDrawing(const std::string& presentation, const fs::path& save_dir) {
+  std::vector<std::string> extra = {"PARAYAGI_GRAPHICS=" + presentation};
+  if (!save_dir.empty()) extra.push_back("PARAYAGI_DRAWING_DIR=" + save_dir.string());
+  RawPty pty({kProgram}, RawEnvironment(extra), 80, 25, kCellWidth, kCellHeight);
+  pty.WaitForQuiet(300);
+  pty.Type("2\r 144\r15\r");
+  std::vector<double> times, sizes;
+  for (int round = 0; round < kDrawingRounds; ++round) {
+    pty.WaitForQuiet(200);
+    const std::size_t before = pty.Output().size();
+    const Clock::time_point start = Clock::now();
+    pty.Type("J");
+    const Clock::time_point last = pty.WaitForQuiet(200);
+    times.push_back(Milliseconds(last - start));
+    sizes.push_back(static_cast<double>(pty.Output().size() - before));
+    pty.Type(" J144\r15\r");  // leave it, calculate again, back at the question
+  }
+  return {Median(times), Median(sizes)};
+}
+
+// A peer tool showing `png` in the same window: from its start to the last byte it wrote.
+Drawing MeasureTool(const std::vector<std::string>& argv) {
+  std::vector<double> times, sizes;
+  for (int round = 0; round < kDrawingRounds; ++round) {
+    RawPty pty(argv, RawEnvironment(), 80, 25, kCellWidth, kCellHeight);
+    pty.WaitForExit();
+    times.push_back(Milliseconds(pty.LastByte() - pty.started));
+    sizes.push_back(static_cast<double>(pty.Output().size()));
+  }
+  return {Median(times), Median(sizes)};
+}
+
+// --- the table ------------------------------------------------------------------------------
+
+struct Row {
+  std::string measure, ours, peers, target;
+  bool pass;
+};
+
+void Print(const std::vector<Row>& rows) {
+  const auto width = [&](auto field, std::size_t at_least) {
+    std::size_t w = at_least;
+    for (const Row& row : rows) w = std::max(w, field(row).size());
+    return static_cast<int>(w);
+  };
+  const int w0 = width([](const Row& r) { return r.measure; }, 7);
+  const int w1 = width([](const Row& r) { return r.ours; }, 8);
+  const int w2 = width([](const Row& r) { return r.peers; }, 5);
+  const int w3 = width([](const Row& r) { return r.target; }, 6);
+  std::printf("| %-*s | %-*s | %-*s | %-*s | Result |\n", w0, "Measure", w1, "parayagi", w2,
+              "Peers", w3, "Target");
+  std::printf("|%s|%s|%s|%s|--------|\n", std::string(w0 + 2, '-').c_str(),
+              std::string(w1 + 2, '-').c_str(), std::string(w2 + 2, '-').c_str(),
+              std::string(w3 + 2, '-').c_str());
+  for (const Row& r : rows) {
+    std::printf("| %-*s | %-*s | %-*s | %-*s | %-6s |\n", w0, r.measure.c_str(), w1, r.ours.c_str(),
+                w2, r.peers.c_str(), w3, r.target.c_str(),
+                r.target.empty() ? ""
+                : r.pass         ? "pass"
+                                 : "FAIL");
+  }
+}
+
+int Main() {
+  const fs::path dir = fs::temp_directory_path() / ("parayagi-bench-" + std::to_string(getpid()));
+  fs::create_directories(dir / "drawings");
+  std::vector<Row> rows;
+
+  std::fprintf(stderr, "start-up ...\n");
+  const StartUp start = MeasureStartUp();
+  rows.push_back({"Start to complete menu, ms (median of " + std::to_string(kStartRounds) + ")",
+                  Format("%.2f", start.program),
+                  "empty C " + Format("%.2f", start.empty) + ", dialog " +
+                      Format("%.2f", start.dialog) + ", whiptail " + Format("%.2f", start.whiptail),
+                  "<= 2x empty C, < dialog, < whiptail",
+                  start.program <= 2 * start.empty && start.program < start.dialog &&
+                      start.program < start.whiptail});
+
+  std::fprintf(stderr, "bytes ...\n");
+  const Bytes bytes = MeasureBytes();
+  rows.push_back({"First frame, bytes (xterm-256color)", std::to_string(bytes.first_frame), "",
+                  "<= 4096 (issue 2: <= 2048)", bytes.first_frame <= 4096});
+  rows.push_back(
+      {"A digit's echo, bytes", std::to_string(bytes.echo), "", "<= 16", bytes.echo <= 16});
+  rows.push_back({"Yagi result screen after the entry screen, bytes",
+                  std::to_string(bytes.yagi_result), "", "", true});
+
+  std::fprintf(stderr, "session ...\n");
+  const double rate = MeasureKeysPerSecond(dir);
+  rows.push_back({"Whole session through the terminal, keys/s (median of " +
+                      std::to_string(kSessionRounds) + ")",
+                  Format("%.0f", rate), "", "", true});
+  const long peak = MeasurePeakKib(dir);
+  rows.push_back({"Peak resident memory in that session, MB",
+                  Format("%.2f", static_cast<double>(peak) / 1024), "", "< 8",
+                  peak > 0 && peak < 8 * 1024});
+
+  std::fprintf(stderr, "callgrind ...\n");
+  const double per_key = MeasureInstructionsPerKey();
+  rows.push_back({"Instructions per key read, in-memory console (callgrind)",
+                  Format("%.0f", per_key), "", "", true});
+
+  std::fprintf(stderr, "drawings ...\n");
+  const Drawing symbols = MeasureDrawing("symbols", dir / "drawings");
+  std::vector<fs::path> pngs;
+  for (const auto& entry : fs::directory_iterator(dir / "drawings")) pngs.push_back(entry.path());
+  std::sort(pngs.begin(), pngs.end());
+  const std::string png = pngs.empty() ? "" : pngs.front().string();
+  const Drawing kitty = MeasureDrawing("kitty", {});
+  const Drawing sixel = MeasureDrawing("sixel", {});
+  const std::string pixels =
+      std::to_string(80 * kCellWidth) + "x" + std::to_string(25 * kCellHeight);
+  const Drawing img2sixel =
+      MeasureTool({"/usr/bin/img2sixel", "-w", std::to_string(80 * kCellWidth), "-h",
+                   std::to_string(25 * kCellHeight), png});
+  const Drawing chafa = MeasureTool(
+      {"/usr/bin/chafa", "-f", "symbols", "--symbols", "braille", "-s", "80x25", "--stretch", png});
+  const Drawing chafa_kitty =
+      MeasureTool({"/usr/bin/chafa", "-f", "kitty", "-s", "80x25", "--stretch", png});
+  const auto drawing_row = [&](const std::string& name, const Drawing& ours, const Drawing* peer,
+                               const std::string& peer_name) {
+    const std::string shown = Format("%.2f", ours.ms) + " ms, " + Format("%.0f", ours.bytes) + " B";
+    std::string peers;
+    bool pass = ours.ms >= 0 && ours.ms <= 10;
+    if (peer) {
+      peers =
+          peer_name + " " + Format("%.2f", peer->ms) + " ms, " + Format("%.0f", peer->bytes) + " B";
+      pass = pass && ours.ms < peer->ms && ours.bytes < peer->bytes;
+    }
+    rows.push_back({"Yagi drawing (15 el.), " + name + ", " + pixels + " px", shown, peers,
+                    peer ? "<= 10 ms, faster and smaller" : "<= 10 ms", pass});
+  };
+  drawing_row("kitty", kitty, &chafa_kitty, "chafa -f kitty");
+  drawing_row("sixel", sixel, &img2sixel, "img2sixel");
+  drawing_row("symbols", symbols, &chafa, "chafa braille");
+
+  fs::remove_all(dir);
+  Print(rows);
+  return 0;
+}
+
+}  // namespace
+}  // namespace parayagi::bench
+
+int main() { return parayagi::bench::Main(); }
