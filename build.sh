@@ -75,9 +75,9 @@ case "${1:-}" in
     configure_and_build build-test -DCMAKE_BUILD_TYPE=Debug -DPARAYAGI_SANITIZE=ON -DPARAYAGI_TESTS=ON
     # The real-terminal tests start the release program too.
     configure_and_build build -DCMAKE_BUILD_TYPE=Release
-    ctest --test-dir build-test --output-on-failure -j "$jobs"
-    # A short bounded fuzzing run of every target.
-    fuzz 10 ;;
+    # A short bounded fuzzing run of every target, then every test.
+    fuzz 10
+    ctest --test-dir build-test --output-on-failure -j "$jobs" ;;
   bench)
     need "${build_packages[@]}" "${bench_packages[@]}"
     configure_and_build build -DCMAKE_BUILD_TYPE=Release -DPARAYAGI_BENCH=ON

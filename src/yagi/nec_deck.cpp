@@ -1,6 +1,7 @@
 #include "yagi/nec_deck.h"
 
 #include <cmath>
+#include <cstdarg>
 #include <cstddef>
 #include <cstdio>
 #include <string>
@@ -10,9 +11,13 @@
 namespace parayagi {
 namespace {
 
-std::string Card(const char* format, auto... values) {
+// One card of the deck; the compiler checks each card's format against its values.
+[[gnu::format(printf, 1, 2)]] std::string Card(const char* format, ...) {
   char line[160];
-  std::snprintf(line, sizeof line, format, values...);
+  va_list values;
+  va_start(values, format);
+  std::vsnprintf(line, sizeof line, format, values);
+  va_end(values);
   return std::string(line) + '\n';
 }
 
