@@ -2,7 +2,6 @@
 // session pasted at once, ten thousand keys without a pause, a typed line longer than the
 // console takes, a window of one cell, storms of size changes.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "support/pty_terminal.h"
+#include "support/temporary_directory.h"
 
 namespace parayagi::testing {
 namespace {
@@ -42,30 +42,23 @@ void TypeBurst(PtyTerminal& term, std::string_view keys) {
 
 class BadInputTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "bad-input-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   std::vector<std::string> Environment() const {
-    return PtyTerminal::Environment({"PARAYAGI_PRINTER=" + (dir_ / "report.txt").string(),
-                                     "PARAYAGI_DRAWING_DIR=" + (dir_ / "drawings").string(),
+    return PtyTerminal::Environment({"PARAYAGI_PRINTER=" + (dir_.Path() / "report.txt").string(),
+                                     "PARAYAGI_DRAWING_DIR=" + (dir_.Path() / "drawings").string(),
                                      "PARAYAGI_GRAPHICS=symbols"});
   }
-  std::string Report() const { return ReadFile(dir_ / "report.txt"); }
+  std::string Report() const { return ReadFile(dir_.Path() / "report.txt"); }
   std::size_t Drawings() const {
-    if (!fs::exists(dir_ / "drawings")) return 0;
-    const auto entries = fs::directory_iterator(dir_ / "drawings");
+    if (!fs::exists(dir_.Path() / "drawings")) return 0;
+    const auto entries = fs::directory_iterator(dir_.Path() / "drawings");
     return static_cast<std::size_t>(std::distance(fs::begin(entries), fs::end(entries)));
   }
 
-  fs::path dir_;
+  TemporaryDirectory dir_{"bad-input"};
 };
 
 TEST_F(BadInputTest, AWholeSessionPastedAtOnce) {
-  fs::create_directory(dir_ / "drawings");
+  fs::create_directory(dir_.Path() / "drawings");
   PtyTerminal term(kProgram, {}, Environment());
   ASSERT_TRUE(term.WaitForText(kMenu));
   // The reflector with its report, no diagram, no further calculation, back to the menu; the

@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <termios.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -14,7 +12,9 @@
 #include <vector>
 
 #include "platform/graphics/png_image.h"
+#include "support/pty_expectations.h"
 #include "support/pty_terminal.h"
+#include "support/temporary_directory.h"
 
 // The drawings in a real terminal: the symbol presentation, the ending without a graphics
 // adapter, and the pictures kept as PNG files.
@@ -70,14 +70,6 @@ std::string RunTogether(const PtyScreen& screen) {
   std::string text;
   for (const std::string& line : screen.Lines()) text += line;
   return text;
-}
-
-void ExpectModesRestored(const PtyTerminal& term) {
-  const termios modes = term.Modes();
-  EXPECT_NE(modes.c_lflag & ECHO, 0u);
-  EXPECT_NE(modes.c_lflag & ICANON, 0u);
-  EXPECT_NE(modes.c_lflag & ISIG, 0u);
-  EXPECT_NE(modes.c_iflag & ICRNL, 0u);
 }
 
 void StartAtTheMenu(PtyTerminal& term) {
@@ -254,19 +246,12 @@ TEST(DrawingTerminalTest, NoAdapterLineStandsBelowTheMenuEntry) {
 
 class DrawingFilesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "drawings-e2e-XXXXXX");
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
   std::vector<std::string> Environment(const std::string& adapter) const {
     return PtyTerminal::Environment({"PARAYAGI_GRAPHICS=symbols", "PARAYAGI_ADAPTER=" + adapter,
-                                     "PARAYAGI_DRAWING_DIR=" + dir_.string()});
+                                     "PARAYAGI_DRAWING_DIR=" + dir_.Path().string()});
   }
 
-  std::filesystem::path dir_;
+  TemporaryDirectory dir_{"drawings-e2e"};
 };
 
 TEST_F(DrawingFilesTest, EachDrawingOfARunIsKeptInOrder) {
@@ -303,14 +288,14 @@ TEST_F(DrawingFilesTest, EachDrawingOfARunIsKeptInOrder) {
       << term.Screen().Text();
 
   std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir_)) {
+  for (const auto& entry : std::filesystem::directory_iterator(dir_.Path())) {
     names.insert(entry.path().filename().string());
   }
   EXPECT_EQ(names,
             (std::set<std::string>{"parayagi-001.png", "parayagi-002.png", "parayagi-003.png"}));
-  const std::optional<Framebuffer> first = ReadPng(dir_ / "parayagi-001.png");
-  const std::optional<Framebuffer> again = ReadPng(dir_ / "parayagi-002.png");
-  const std::optional<Framebuffer> yagi = ReadPng(dir_ / "parayagi-003.png");
+  const std::optional<Framebuffer> first = ReadPng(dir_.Path() / "parayagi-001.png");
+  const std::optional<Framebuffer> again = ReadPng(dir_.Path() / "parayagi-002.png");
+  const std::optional<Framebuffer> yagi = ReadPng(dir_.Path() / "parayagi-003.png");
   ASSERT_TRUE(first && again && yagi);
   EXPECT_EQ(first->width, 640);
   EXPECT_EQ(first->height, 350);
@@ -338,15 +323,15 @@ TEST_F(DrawingFilesTest, PictureHasTheAdaptersSizeAndColours) {
       {"cga", 640, 200, {0, 15}, 165, 97},
   };
   for (const Case& c : cases) {
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directory(dir_);
+    std::filesystem::remove_all(dir_.Path());
+    std::filesystem::create_directory(dir_.Path());
     PtyTerminal term(kProgram, {}, Environment(c.adapter));
     StartAtTheMenu(term);
     term.Type("1\r");
     ASSERT_TRUE(term.WaitForText(kDiagramTitle)) << c.adapter << "\n" << term.Screen().Text();
     term.Type(" ");
     ASSERT_TRUE(term.WaitForText(kEntryTitle)) << c.adapter << "\n" << term.Screen().Text();
-    const std::optional<Framebuffer> picture = ReadPng(dir_ / "parayagi-001.png");
+    const std::optional<Framebuffer> picture = ReadPng(dir_.Path() / "parayagi-001.png");
     ASSERT_TRUE(picture) << c.adapter;
     EXPECT_EQ(picture->width, c.width) << c.adapter;
     EXPECT_EQ(picture->height, c.height) << c.adapter;

@@ -7,7 +7,6 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/wait.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -16,7 +15,9 @@
 #include <string>
 #include <thread>
 
+#include "support/pty_expectations.h"
 #include "support/pty_terminal.h"
+#include "support/temporary_directory.h"
 
 namespace parayagi::testing {
 namespace {
@@ -25,15 +26,6 @@ namespace fs = std::filesystem;
 
 const std::string kProgram = PARAYAGI_BINARY_DIR "/parayagi";
 constexpr std::string_view kMenu = "Gib bitte die Ziffer ein";
-
-void ExpectModesRestored(const PtyTerminal& term) {
-  const termios modes = term.Modes();
-  EXPECT_NE(modes.c_lflag & ECHO, 0u);
-  EXPECT_NE(modes.c_lflag & ICANON, 0u);
-  EXPECT_NE(modes.c_lflag & ISIG, 0u);
-  EXPECT_NE(modes.c_iflag & ICRNL, 0u);
-  EXPECT_NE(modes.c_oflag & OPOST, 0u);
-}
 
 // Menu choice 1, past the diagram, one calculation of the worked example, its report asked for.
 void AskForReport(PtyTerminal& term) {
@@ -49,13 +41,7 @@ void AskForReport(PtyTerminal& term) {
 
 class PrinterFaultTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "printer-fault-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  fs::path dir_;
+  TemporaryDirectory dir_{"printer-fault"};
 };
 
 void ExpectRuntimeErrorShown(PtyTerminal& term, int status) {
@@ -73,10 +59,10 @@ TEST_F(PrinterFaultTest, FailuresAtOpeningTheFirstByteOrClosing) {
     std::string printer;
     int status;
   } cases[] = {
-      {"/dev/full", 159},                                            // full at the first byte
-      {dir_.string(), 152},                                          // a directory never opens
-      {"|cat > /dev/null; exit 3", 160},                             // fails at closing
-      {"|cat > " + (dir_ / "copy").string() + "; kill -9 $$", 160},  // killed at closing
+      {"/dev/full", 159},                 // full at the first byte
+      {dir_.Path().string(), 152},        // a directory never opens
+      {"|cat > /dev/null; exit 3", 160},  // fails at closing
+      {"|cat > " + (dir_.Path() / "copy").string() + "; kill -9 $$", 160},  // killed at closing
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.printer);
@@ -91,7 +77,7 @@ TEST_F(PrinterFaultTest, FailuresAtOpeningTheFirstByteOrClosing) {
 TEST_F(PrinterFaultTest, AFileThatCannotGrowFailsInTheMiddleOfTheReport) {
   // A file size limit of one 512-byte block, its signal ignored: the report's writes past the
   // limit fail with EFBIG, as a full disk would.
-  const fs::path file = dir_ / "report.txt";
+  const fs::path file = dir_.Path() / "report.txt";
   PtyTerminal term(
       "/bin/sh", {"-c", "ulimit -f 1; trap '' XFSZ; exec \"$0\"", kProgram},
       PtyTerminal::Environment({"PARAYAGI_PRINTER=" + file.string(), "PARAYAGI_GRAPHICS=symbols"}));

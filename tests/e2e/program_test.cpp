@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <termios.h>
 
 #include <memory>
 
+#include "support/pty_expectations.h"
 #include "support/pty_terminal.h"
 
 namespace parayagi::testing {
@@ -20,13 +20,6 @@ class ProgramTest : public ::testing::Test {
     term = std::make_unique<PtyTerminal>(kProgram, std::vector<std::string>{},
                                          PtyTerminal::Environment());
     ASSERT_TRUE(term->WaitForText("Gib bitte die Ziffer ein : ")) << term->Screen().Text();
-  }
-
-  void ExpectModesRestored() const {
-    const termios modes = term->Modes();
-    EXPECT_NE(modes.c_lflag & ECHO, 0u);
-    EXPECT_NE(modes.c_lflag & ICANON, 0u);
-    EXPECT_NE(modes.c_lflag & ISIG, 0u);
   }
 
   std::unique_ptr<PtyTerminal> term;
@@ -53,7 +46,7 @@ TEST_F(ProgramTest, ChoiceZeroEndsWithStatusOneAndLeavesTheMenuAboveThePrompt) {
   term->Type("0\r");
   ASSERT_TRUE(term->WaitForExit());
   EXPECT_EQ(term->ExitStatus(), 1);
-  ExpectModesRestored();
+  ExpectModesRestored(*term);
   // The frame reaches line 25, so the screen scrolled one line to make room for the prompt.
   const PtyScreen& screen = term->Screen();
   EXPECT_NE(screen.Line(9).find("Gib bitte die Ziffer ein : 0"), std::string::npos)
@@ -76,7 +69,7 @@ TEST_F(ProgramTest, ExitBoxIsBlackOnGreenAndJEndsWithStatusZero) {
   term->Type("j");
   ASSERT_TRUE(term->WaitForExit());
   EXPECT_EQ(term->ExitStatus(), 0);
-  ExpectModesRestored();
+  ExpectModesRestored(*term);
   for (int line = 1; line <= 25; ++line) EXPECT_EQ(screen.Line(line), "") << line;
 }
 
@@ -116,7 +109,7 @@ TEST_F(ProgramTest, CtrlCShowsCaretCAndEndsWith255) {
   term->Type("\x03");
   ASSERT_TRUE(term->WaitForExit());
   EXPECT_EQ(term->ExitStatus(), 255);
-  ExpectModesRestored();
+  ExpectModesRestored(*term);
   EXPECT_TRUE(term->Screen().Contains("Gib bitte die Ziffer ein : ^C")) << term->Screen().Text();
 }
 
@@ -124,7 +117,7 @@ TEST_F(ProgramTest, TerminatedOrHungUpRestoresTheTerminal) {
   term->Signal(SIGTERM);
   ASSERT_TRUE(term->WaitForExit());
   EXPECT_EQ(term->ExitStatus(), 143);
-  ExpectModesRestored();
+  ExpectModesRestored(*term);
 }
 
 }  // namespace

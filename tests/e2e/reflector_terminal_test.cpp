@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <termios.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "support/pty_expectations.h"
 #include "support/pty_terminal.h"
+#include "support/temporary_directory.h"
 
 // Whole reflector calculations in a real terminal: the dialogue, its screens, the report on
 // the printer device and the printer's failures, as a user meets them.
@@ -26,23 +26,8 @@ std::string ReadBytes(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void ExpectModesRestored(const PtyTerminal& term) {
-  const termios modes = term.Modes();
-  EXPECT_NE(modes.c_lflag & ECHO, 0u);
-  EXPECT_NE(modes.c_lflag & ICANON, 0u);
-  EXPECT_NE(modes.c_lflag & ISIG, 0u);
-  EXPECT_NE(modes.c_iflag & ICRNL, 0u);
-}
-
 class ReflectorTerminalTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "reflector-e2e-XXXXXX");
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
   // The program with the diagram in symbols and the printer device `printer`.
   static std::vector<std::string> Environment(const std::string& printer) {
     return PtyTerminal::Environment({"PARAYAGI_GRAPHICS=symbols", "PARAYAGI_PRINTER=" + printer});
@@ -73,11 +58,11 @@ class ReflectorTerminalTest : public ::testing::Test {
     ASSERT_TRUE(term.WaitForText("Programm beenden ?")) << term.Screen().Text();
   }
 
-  std::filesystem::path dir_;
+  TemporaryDirectory dir_{"reflector-e2e"};
 };
 
 TEST_F(ReflectorTerminalTest, WholeRunToThePrinterAndBackToTheExitBox) {
-  const std::filesystem::path report = dir_ / "lpt1";
+  const std::filesystem::path report = dir_.Path() / "lpt1";
   const std::string earlier = "an earlier report\r\n";
   std::ofstream(report, std::ios::binary) << earlier;
   PtyTerminal term(kProgram, {}, Environment(report));
@@ -109,7 +94,7 @@ TEST_F(ReflectorTerminalTest, WholeRunToThePrinterAndBackToTheExitBox) {
 }
 
 TEST_F(ReflectorTerminalTest, ScreenRunShowsTheProfileAndTheGain) {
-  PtyTerminal term(kProgram, {}, Environment(dir_ / "unused"));
+  PtyTerminal term(kProgram, {}, Environment(dir_.Path() / "unused"));
   EnterWorkedExample(term);
   term.Type("S\r");
   ASSERT_TRUE(term.WaitForText("Soll der Gewinn berechnet werden (J/N) ?")) << term.Screen().Text();
@@ -151,11 +136,11 @@ TEST_F(ReflectorTerminalTest, ScreenRunShowsTheProfileAndTheGain) {
 }
 
 TEST_F(ReflectorTerminalTest, ReportReachesACommandAndTheSpooler) {
-  const std::filesystem::path received = dir_ / "received";
+  const std::filesystem::path received = dir_.Path() / "received";
   // A stand-in for the spooler lp, first in PATH: it keeps its arguments and its input.
-  const std::filesystem::path spooler_dir = dir_ / "bin";
+  const std::filesystem::path spooler_dir = dir_.Path() / "bin";
   std::filesystem::create_directory(spooler_dir);
-  std::ofstream(spooler_dir / "lp") << "#!/bin/sh\necho \"$#\" >" << (dir_ / "arguments")
+  std::ofstream(spooler_dir / "lp") << "#!/bin/sh\necho \"$#\" >" << (dir_.Path() / "arguments")
                                     << "\nexec /bin/cat >" << received << "\n";
   std::filesystem::permissions(spooler_dir / "lp", std::filesystem::perms::owner_all);
   std::vector<std::string> spooler = PtyTerminal::Environment({"PARAYAGI_GRAPHICS=symbols"});
@@ -175,7 +160,7 @@ TEST_F(ReflectorTerminalTest, ReportReachesACommandAndTheSpooler) {
     ASSERT_TRUE(term.WaitForText("Grafische Darstellung (J/N)?")) << term.Screen().Text();
     EXPECT_EQ(ReadBytes(received), ReadBytes(kReportFixture)) << env.back();
   }
-  EXPECT_EQ(ReadBytes(dir_ / "arguments"), "0\n");  // lp alone: the default printer
+  EXPECT_EQ(ReadBytes(dir_.Path() / "arguments"), "0\n");  // lp alone: the default printer
 }
 
 TEST_F(ReflectorTerminalTest, PrinterFailureStopsWithItsRuntimeError) {
@@ -185,7 +170,7 @@ TEST_F(ReflectorTerminalTest, PrinterFailureStopsWithItsRuntimeError) {
     int status;
   };
   // Unset: the spooler lp, here missing from a PATH of an empty folder.
-  const std::filesystem::path empty_dir = dir_ / "empty";
+  const std::filesystem::path empty_dir = dir_.Path() / "empty";
   std::filesystem::create_directory(empty_dir);
   std::vector<std::string> no_spooler = PtyTerminal::Environment({"PARAYAGI_GRAPHICS=symbols"});
   for (std::string& entry : no_spooler) {
@@ -195,7 +180,7 @@ TEST_F(ReflectorTerminalTest, PrinterFailureStopsWithItsRuntimeError) {
       {"/dev/full", Environment("/dev/full"), 159},
       {"|exit 1", Environment("|exit 1"), 160},
       {"|cat >/dev/null; false", Environment("|cat >/dev/null; false"), 160},
-      {"a missing device", Environment((dir_ / "no-such-dir" / "lp0").string()), 152},
+      {"a missing device", Environment((dir_.Path() / "no-such-dir" / "lp0").string()), 152},
       {"no spooler", no_spooler, 152},
   };
   for (const Case& c : cases) {

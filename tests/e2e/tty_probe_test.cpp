@@ -1,21 +1,13 @@
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <termios.h>
 
+#include "support/pty_expectations.h"
 #include "support/pty_terminal.h"
 
 namespace parayagi::testing {
 namespace {
 
 const std::string kProbe = PARAYAGI_BINARY_DIR "/tty_probe";
-
-void ExpectModesRestored(const PtyTerminal& term) {
-  const termios modes = term.Modes();
-  EXPECT_NE(modes.c_lflag & ECHO, 0u);
-  EXPECT_NE(modes.c_lflag & ICANON, 0u);
-  EXPECT_NE(modes.c_lflag & ISIG, 0u);
-  EXPECT_NE(modes.c_iflag & ICRNL, 0u);
-}
 
 TEST(TtyProbeTest, FramedScreenInItsColours) {
   PtyTerminal term(kProbe, {}, PtyTerminal::Environment());

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
-#include <termios.h>
 
 #include <string>
 #include <vector>
 
+#include "support/pty_expectations.h"
 #include "support/pty_terminal.h"
 
 // A whole Yagi calculation in a real terminal, from the main menu through the rules, the
@@ -91,9 +91,7 @@ TEST(YagiTerminalTest, WholeRunFromTheMenuBackToTheExitBox) {
   term.Type("J");
   ASSERT_TRUE(term.WaitForExit());
   EXPECT_EQ(term.ExitStatus(), 0);
-  const termios modes = term.Modes();
-  EXPECT_NE(modes.c_lflag & ECHO, 0u);
-  EXPECT_NE(modes.c_lflag & ICANON, 0u);
+  ExpectModesRestored(term);
 }
 
 }  // namespace

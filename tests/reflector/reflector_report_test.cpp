@@ -13,6 +13,7 @@
 #include "platform/console/program_ending.h"
 #include "platform/printer/printer_factory.h"
 #include "reflector_session.h"
+#include "support/temporary_directory.h"
 
 namespace parayagi {
 namespace {
@@ -21,6 +22,7 @@ namespace fs = std::filesystem;
 
 using testing::RunProgram;
 using testing::StartReflector;
+using testing::TemporaryDirectory;
 using testing::TestRig;
 using testing::TypeCalculation;
 
@@ -143,13 +145,6 @@ TEST(ReflectorReportTest, ADeviceFailureStopsTheProgramWithItsRuntimeError) {
 
 class ReflectorPrinterDeviceTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "report-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
   // The worked example printed on the device the setting names, in a whole session; the
   // program's status, with the screen in `rig`.
   static int PrintWorkedExample(TestRig& rig, const std::string& setting) {
@@ -160,13 +155,13 @@ class ReflectorPrinterDeviceTest : public ::testing::Test {
     return RunProgram(rig, session);
   }
 
-  fs::path dir;
+  TemporaryDirectory dir{"report"};
 };
 
 TEST_F(ReflectorPrinterDeviceTest, AFileReceivesTheReport) {
   TestRig rig;
-  EXPECT_EQ(PrintWorkedExample(rig, (dir / "lpt1").string()), 0);
-  EXPECT_EQ(Contents(dir / "lpt1"), kWorkedExample);
+  EXPECT_EQ(PrintWorkedExample(rig, (dir.Path() / "lpt1").string()), 0);
+  EXPECT_EQ(Contents(dir.Path() / "lpt1"), kWorkedExample);
 }
 
 TEST_F(ReflectorPrinterDeviceTest, DeviceFailuresEndTheSessionWithTheirRuntimeError) {
@@ -202,7 +197,7 @@ void PrintIntoAFileThatFillsUp(const fs::path& file) {
 }
 
 TEST_F(ReflectorPrinterDeviceTest, AFullDeviceKeepsWhatWasWrittenBeforeIt) {
-  const fs::path file = dir / "lpt1";
+  const fs::path file = dir.Path() / "lpt1";
   EXPECT_EXIT(PrintIntoAFileThatFillsUp(file), ::testing::ExitedWithCode(159), "");
   EXPECT_EQ(Contents(file), kWorkedExample.substr(0, 100));
 }

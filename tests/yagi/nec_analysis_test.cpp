@@ -7,11 +7,15 @@
 #include <optional>
 #include <string>
 
+#include "dimensioned_design.h"
+#include "support/temporary_directory.h"
 #include "yagi/nec_deck.h"
 #include "yagi/yagi_design.h"
 
 namespace parayagi {
 namespace {
+
+using testing::Dimensioned;
 
 std::string SystemPath() {
   const char* path = std::getenv("PATH");
@@ -23,13 +27,9 @@ std::string SystemPath() {
 class Nec2cRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "parayagi-test-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    private_dir_ = pattern;
     const char* old = std::getenv("TMPDIR");
     if (old != nullptr) old_tmpdir_ = old;
-    setenv("TMPDIR", private_dir_.c_str(), 1);
+    setenv("TMPDIR", private_dir_.Path().c_str(), 1);
   }
   void TearDown() override {
     if (old_tmpdir_) {
@@ -37,11 +37,10 @@ class Nec2cRun : public ::testing::Test {
     } else {
       unsetenv("TMPDIR");
     }
-    std::filesystem::remove_all(private_dir_);
   }
 
  private:
-  std::string private_dir_;
+  testing::TemporaryDirectory private_dir_{"parayagi-test"};
   std::optional<std::string> old_tmpdir_;
 };
 
@@ -53,14 +52,6 @@ int LeftoverDirectories() {
     if (entry.path().filename().string().starts_with("parayagi-nec-")) ++count;
   }
   return count;
-}
-
-YagiDesign Dimensioned(double frequency, int elements) {
-  YagiDesign design{};
-  design.Frequency = frequency;
-  design.ElementCount = static_cast<std::int16_t>(elements);
-  DimensionYagi(design);
-  return design;
 }
 
 TEST_F(Nec2cRun, SixElementsAt144_3MHzGiveFiguresOfSuchAnAntenna) {

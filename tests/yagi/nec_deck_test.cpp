@@ -7,18 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "dimensioned_design.h"
 #include "yagi/yagi_design.h"
 
 namespace parayagi {
 namespace {
 
-YagiDesign Dimensioned(double frequency, int elements) {
-  YagiDesign design{};
-  design.Frequency = frequency;
-  design.ElementCount = static_cast<std::int16_t>(elements);
-  DimensionYagi(design);
-  return design;
-}
+using testing::Dimensioned;
 
 std::vector<std::string> Cards(const std::string& deck) {
   std::vector<std::string> cards;

@@ -1,17 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "dimensioned_design.h"
 #include "yagi/yagi_design.h"
 
 namespace parayagi {
 namespace {
 
-YagiDesign Dimensioned(double frequency, int elements) {
-  YagiDesign design{};
-  design.Frequency = frequency;
-  design.ElementCount = static_cast<std::int16_t>(elements);
-  DimensionYagi(design);
-  return design;
-}
+using testing::Dimensioned;
 
 constexpr double kThreeDecimals = 0.0005;
 

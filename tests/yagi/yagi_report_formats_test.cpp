@@ -8,19 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "dimensioned_design.h"
 #include "support/csv_reader.h"
 #include "yagi/yagi_design.h"
 
 namespace parayagi {
 namespace {
 
-YagiDesign Dimensioned(double frequency, int elements) {
-  YagiDesign design{};
-  design.Frequency = frequency;
-  design.ElementCount = static_cast<std::int16_t>(elements);
-  DimensionYagi(design);
-  return design;
-}
+using testing::Dimensioned;
 
 std::string Written(const YagiDesign& design, ReportFormat format,
                     const std::optional<AnalysedWith>& analysis = std::nullopt) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,6 +13,7 @@
 #include "platform/console/cell_screen.h"
 #include "platform/graphics/png_image.h"
 #include "support/recording_display.h"
+#include "support/temporary_directory.h"
 
 namespace parayagi {
 namespace {
@@ -22,29 +22,22 @@ namespace fs = std::filesystem;
 
 class DrawingExportTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "parayagi-export-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    directory_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(directory_); }
-
   std::set<std::string> Files() const {
     std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(directory_)) {
+    for (const auto& entry : fs::directory_iterator(directory_.Path())) {
       names.insert(entry.path().filename().string());
     }
     return names;
   }
 
   std::optional<Framebuffer> Saved(const std::string& name) const {
-    std::ifstream file(directory_ / name, std::ios::binary);
+    std::ifstream file(directory_.Path() / name, std::ios::binary);
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
                                           std::istreambuf_iterator<char>());
     return DecodePng(bytes);
   }
 
-  fs::path directory_;
+  testing::TemporaryDirectory directory_{"parayagi-export"};
   testing::RecordingDisplay shown_;
 };
 
@@ -58,7 +51,7 @@ std::vector<std::uint8_t> ShownColours(const Framebuffer& framebuffer) {
 }
 
 TEST_F(DrawingExportTest, SavesTheFirstPictureOfEachDrawingInOrderAndForwardsAll) {
-  DrawingExport display(shown_, directory_.string());
+  DrawingExport display(shown_, directory_.Path().string());
   const Framebuffer first = testing::Noise(64, 35);
   Framebuffer later = first;
   later.pixels.assign(later.pixels.size(), 4);
@@ -89,9 +82,9 @@ TEST_F(DrawingExportTest, SavesTheFirstPictureOfEachDrawingInOrderAndForwardsAll
 
 TEST_F(DrawingExportTest, NumbersOnAfterTheFilesAlreadyThere) {
   for (const char* name : {"parayagi-007.png", "parayagi-x.png", "parayagi-0100.txt", "notes"}) {
-    std::ofstream(directory_ / name) << "kept";
+    std::ofstream(directory_.Path() / name) << "kept";
   }
-  DrawingExport display(shown_, directory_.string());
+  DrawingExport display(shown_, directory_.Path().string());
   display.ShowGraphics(testing::Noise(8, 8));
   display.CloseGraphics();
   display.ShowGraphics(testing::Noise(8, 8));
@@ -99,7 +92,7 @@ TEST_F(DrawingExportTest, NumbersOnAfterTheFilesAlreadyThere) {
   EXPECT_EQ(Files(),
             (std::set<std::string>{"parayagi-007.png", "parayagi-x.png", "parayagi-0100.txt",
                                    "notes", "parayagi-008.png", "parayagi-009.png"}));
-  std::ifstream kept(directory_ / "parayagi-007.png");
+  std::ifstream kept(directory_.Path() / "parayagi-007.png");
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "kept");
 }
 
@@ -114,7 +107,7 @@ TEST_F(DrawingExportTest, WithoutADirectoryOnlyForwards) {
 }
 
 TEST_F(DrawingExportTest, AFailedSaveIsRememberedAndTheDrawingStillShown) {
-  const fs::path missing = directory_ / "missing";
+  const fs::path missing = directory_.Path() / "missing";
   DrawingExport display(shown_, missing.string());
   display.ShowGraphics(testing::Noise(8, 8));
   display.CloseGraphics();

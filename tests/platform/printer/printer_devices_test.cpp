@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/printer/printer_factory.h"
+#include "support/temporary_directory.h"
 
 namespace parayagi {
 namespace {
@@ -21,13 +22,6 @@ const std::string kBigReport(1 << 20, 'x');
 
 class PrinterDevicesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "printer-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
   static std::string Contents(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
@@ -45,11 +39,11 @@ class PrinterDevicesTest : public ::testing::Test {
     return Print(*MakePrinter(setting), report);
   }
 
-  fs::path dir;
+  testing::TemporaryDirectory dir{"printer"};
 };
 
 TEST_F(PrinterDevicesTest, AFileCollectsTheReportsOneAfterAnother) {
-  const fs::path file = dir / "lpt1.txt";
+  const fs::path file = dir.Path() / "lpt1.txt";
   std::ofstream(file) << "earlier\r\n";
   const auto printer = MakePrinter(file.string());
   EXPECT_EQ(Print(*printer, "first\r\n"), PrinterFault::kNone);
@@ -58,7 +52,7 @@ TEST_F(PrinterDevicesTest, AFileCollectsTheReportsOneAfterAnother) {
 }
 
 TEST_F(PrinterDevicesTest, EachWriteReachesTheFileBeforeTheNextOne) {
-  const fs::path file = dir / "lpt1.txt";
+  const fs::path file = dir.Path() / "lpt1.txt";
   const auto printer = MakePrinter(file.string());
   ASSERT_EQ(printer->Open(), PrinterFault::kNone);
   ASSERT_EQ(printer->Write("Ma\xE1"
@@ -71,12 +65,13 @@ TEST_F(PrinterDevicesTest, EachWriteReachesTheFileBeforeTheNextOne) {
 }
 
 TEST_F(PrinterDevicesTest, APathThatNamesNoPrinterIsNotReady) {
-  std::ofstream(dir / "file.txt") << "x";
-  std::vector<fs::path> paths = {"/nonexistent/dir/lpt", dir, dir / "file.txt" / "below"};
+  std::ofstream(dir.Path() / "file.txt") << "x";
+  std::vector<fs::path> paths = {"/nonexistent/dir/lpt", dir.Path(),
+                                 dir.Path() / "file.txt" / "below"};
   if (geteuid() != 0) {  // root writes into any folder
-    fs::create_directory(dir / "locked");
-    chmod((dir / "locked").c_str(), 0500);
-    paths.push_back(dir / "locked" / "lpt");
+    fs::create_directory(dir.Path() / "locked");
+    chmod((dir.Path() / "locked").c_str(), 0500);
+    paths.push_back(dir.Path() / "locked" / "lpt");
   }
   for (const fs::path& path : paths) {
     EXPECT_EQ(MakePrinter(path.string())->Open(), PrinterFault::kNotReady) << path;
@@ -90,7 +85,7 @@ TEST_F(PrinterDevicesTest, AFullDeviceIsOutOfPaper) {
 }
 
 TEST_F(PrinterDevicesTest, ACommandGetsTheReportOnItsInput) {
-  const fs::path file = dir / "out.txt";
+  const fs::path file = dir.Path() / "out.txt";
   EXPECT_EQ(Print("|cat > '" + file.string() + "'", kBigReport), PrinterFault::kNone);
   EXPECT_EQ(Contents(file), kBigReport);
 }
@@ -117,7 +112,7 @@ TEST_F(PrinterDevicesTest, ACommandThatFailsIsAWriteFaultAndACommandNotFoundIsNo
       {"|exec 0<&-; exit 0", kBigReport, PrinterFault::kWriteFault},       // stopped reading
       {"|no-such-spooler-command", "x\r\n", PrinterFault::kNotReady},
       {"|no-such-spooler-command", kBigReport, PrinterFault::kNotReady},
-      {"|" + dir.string(), "x\r\n", PrinterFault::kNotReady},  // not executable
+      {"|" + dir.Path().string(), "x\r\n", PrinterFault::kNotReady},  // not executable
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Print(c.setting, c.report), c.fault) << c.setting << ", " << c.report.size();
@@ -136,10 +131,10 @@ class SpoolerTest : public PrinterDevicesTest {
   }
   // A stand-in spooler `lp` in `dir`, the only place searched.
   void InstallLp(const std::string& body) {
-    const fs::path lp = dir / "lp";
+    const fs::path lp = dir.Path() / "lp";
     std::ofstream(lp) << "#!/bin/sh\n" << body << "\n";
     fs::permissions(lp, fs::perms::owner_all);
-    setenv("PATH", dir.c_str(), 1);
+    setenv("PATH", dir.Path().c_str(), 1);
   }
   std::string saved_path;
 };
@@ -149,17 +144,17 @@ TEST_F(SpoolerTest, UnsetGivesTheReportToLpAlongThePathWithNoArguments) {
       "/bin/cat > \"$(/usr/bin/dirname \"$0\")/out.txt\"; echo \"$#\" >> \"$(/usr/bin/dirname "
       "\"$0\")/out.txt\"");
   EXPECT_EQ(Print(*MakePrinter(std::nullopt), "report\r\n"), PrinterFault::kNone);
-  EXPECT_EQ(Contents(dir / "out.txt"), "report\r\n0\n");
+  EXPECT_EQ(Contents(dir.Path() / "out.txt"), "report\r\n0\n");
 }
 
 TEST_F(SpoolerTest, AnEmptySettingMeansTheSpoolerToo) {
   InstallLp("/bin/cat > \"$(/usr/bin/dirname \"$0\")/out.txt\"");
   EXPECT_EQ(Print(std::string(), "report\r\n"), PrinterFault::kNone);
-  EXPECT_EQ(Contents(dir / "out.txt"), "report\r\n");
+  EXPECT_EQ(Contents(dir.Path() / "out.txt"), "report\r\n");
 }
 
 TEST_F(SpoolerTest, AMissingSpoolerIsNotReadyAndAFailingOneAWriteFault) {
-  setenv("PATH", dir.c_str(), 1);
+  setenv("PATH", dir.Path().c_str(), 1);
   EXPECT_EQ(Print(*MakePrinter(std::nullopt), "report\r\n"), PrinterFault::kNotReady);
   InstallLp("/bin/cat > /dev/null; exit 1");
   EXPECT_EQ(Print(*MakePrinter(std::nullopt), "report\r\n"), PrinterFault::kWriteFault);
