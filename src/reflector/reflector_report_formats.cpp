@@ -6,6 +6,7 @@
 #include <string>
 
 #include "reflector/dish_geometry.h"
+#include "reflector/reflector_profile_rows.h"
 #include "shell/number_format.h"
 
 namespace parayagi {
@@ -18,14 +19,11 @@ void WriteText(std::ostream& out, const ReflectorDesign& design, const DishGeome
   out << "Brennweite                : " << FormatReal(design.FocalLength, 10, 3) << " m\n";
   out << "Frequenz                  : " << FormatReal(design.Frequency, 10, 3) << " MHz\n\n";
   // The listing of the result screen: two rows to a line.
-  out << "         Achsenabstand    Tiefe       Achsenabstand     Tiefe\n";
+  out << kProfileHeading << '\n';
   const int last_row = LastProfileRow(design);
   for (int row = 0; row <= last_row; ++row) {
-    const ProfilePoint& point = design.Profile[static_cast<std::size_t>(row)];
-    const bool left = row % 2 == 0;
-    out << FormatReal(point.Offset, left ? 15 : 12, 0) << " cm" << FormatReal(point.Depth, 12, 2)
-        << " cm";
-    if (!left || row == last_row) out << '\n';
+    out << ProfileRowText(design.Profile[static_cast<std::size_t>(row)], row);
+    if (EndsProfileLine(row) || row == last_row) out << '\n';
   }
   out << "\nGewinn und Öffnungswinkel des Reflektors\n"
          "========================================\n\n";

@@ -21,7 +21,7 @@ ResultsEnd ShowProfileTable(Session& session, ReflectorDesign& design) {
   Console& console = session.console;
   // Inside the entry screen's frame, which stays with everything above the table.
   console.SetWindow(2, 2, 78, 23);
-  WriteAt(session, 1, 10, "         Achsenabstand    Tiefe       Achsenabstand     Tiefe");
+  WriteAt(session, 1, 10, kProfileHeading);
   console.WriteText("\r\n");
   const int last_row = LastProfileRow(design);
   for (int row = 0; row <= last_row; ++row) {
