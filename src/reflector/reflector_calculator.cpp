@@ -1,9 +1,10 @@
 #include "reflector/reflector_calculator.h"
 
-#include <string>
+#include <string_view>
 
 #include "platform/console/console.h"
 #include "reflector/reflector_diagram.h"
+#include "reflector/reflector_entry_checks.h"
 #include "reflector/reflector_report.h"
 #include "reflector/reflector_result_screens.h"
 #include "shell/entries.h"
@@ -12,17 +13,6 @@
 
 namespace parayagi {
 namespace {
-
-// The computation takes logarithms of diameter and frequency and divides by the focal length.
-std::string CheckDiameter(double value) {
-  return value > 0 ? "" : "Der Durchmesser muss größer als 0 sein.";
-}
-std::string CheckFocalLength(double value) {
-  return value != 0 ? "" : "Die Brennweite darf nicht 0 sein.";
-}
-std::string CheckFrequency(double value) {
-  return value > 0 ? "" : "Die Frequenz muss größer als 0 sein.";
-}
 
 double AskValue(Session& session, int line, std::string_view prompt, const RealCheck& check) {
   WriteAt(session, 10, line, prompt);
@@ -38,11 +28,12 @@ void ReadEntries(Session& session, ReflectorDesign& design) {
   DrawFrame(session, 1, 1, 79, 25);
   WriteAt(session, 15, 2, "Berechnung der Werte eines Parabol-Reflektors");
   WriteAt(session, 15, 3, "=============================================");
-  design.Diameter =
-      AskValue(session, 5, "Durchmesser des Reflektors in Meter (max. 2 m): ", CheckDiameter);
+  design.Diameter = AskValue(
+      session, 5, "Durchmesser des Reflektors in Meter (max. 2 m): ", CheckReflectorDiameter);
   design.FocalLength =
-      AskValue(session, 6, "Brennweite des Reflektors  in Meter: ", CheckFocalLength);
-  design.Frequency = AskValue(session, 7, "Welche Arbeits-Frequenz (MHz)? ", CheckFrequency);
+      AskValue(session, 6, "Brennweite des Reflektors  in Meter: ", CheckReflectorFocalLength);
+  design.Frequency =
+      AskValue(session, 7, "Welche Arbeits-Frequenz (MHz)? ", CheckReflectorFrequency);
 }
 
 // "S" or "D", from the first character of a typed line; the rest of the line is dropped.

@@ -4,6 +4,7 @@
 
 #include "reflector/dish_geometry.h"
 #include "reflector/reflector_design.h"
+#include "reflector/reflector_entry_checks.h"
 #include "reflector/reflector_report_formats.h"
 #include "shell/command_refusal.h"
 #include "shell/number_parse.h"
@@ -45,11 +46,12 @@ int RunReflectorCommand(const ReflectorArguments& arguments, std::ostream& out, 
   if (!frequency) return kUsageStatus;
   const std::optional<ReportFormat> format = check.Format(arguments.Format);
   if (!format) return kUsageStatus;
-  // The computation divides by the focal length and takes logarithms of the other two.
-  const bool accepted =
-      (*diameter > 0 || check.Refuse("--diameter", "muss größer als 0 sein.")) &&
-      (*focal_length != 0 || check.Refuse("--focal-length", "darf nicht 0 sein.")) &&
-      (*frequency > 0 || check.Refuse("--frequency", "muss größer als 0 sein."));
+  const bool accepted = (CheckReflectorDiameter(*diameter).empty() ||
+                         check.Refuse("--diameter", "muss größer als 0 sein.")) &&
+                        (CheckReflectorFocalLength(*focal_length).empty() ||
+                         check.Refuse("--focal-length", "darf nicht 0 sein.")) &&
+                        (CheckReflectorFrequency(*frequency).empty() ||
+                         check.Refuse("--frequency", "muss größer als 0 sein."));
   if (!accepted) return kUsageStatus;
 
   ReflectorDesign design{};
