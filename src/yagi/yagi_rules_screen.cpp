@@ -1,7 +1,6 @@
 #include "yagi/yagi_rules_screen.h"
 
 #include "platform/console/console.h"
-#include "platform/console/cp437.h"
 #include "shell/screen_conventions.h"
 #include "shell/session.h"
 #include "yagi/yagi_design.h"
@@ -36,10 +35,7 @@ void ShowYagiRules(Session& session, YagiDesign& design) {
   Console& console = session.console;
   console.ClearWindow();
   DrawFrame(session, 1, 1, 79, 25);
-  for (const PlacedText& rule : kRules) {
-    console.MoveCursor(rule.column, rule.line);
-    console.WriteText(Cp437(rule.text));
-  }
+  for (const PlacedText& rule : kRules) WriteAt(session, rule.column, rule.line, rule.text);
   design.Answer = static_cast<char>(console.GetKey());
 }
 
