@@ -7,15 +7,13 @@
 #include "shell/number_parse.h"
 #include "yagi/nec_analysis.h"
 #include "yagi/nec_deck.h"
+#include "yagi/yagi_data_entry.h"
 #include "yagi/yagi_design.h"
 #include "yagi/yagi_frequency_check.h"
 #include "yagi/yagi_report_formats.h"
 
 namespace parayagi {
 namespace {
-
-constexpr int kMinElements = 3;
-constexpr int kMaxElements = kMaxDirectors + 2;
 
 struct Checked {
   YagiDesign Design;

@@ -4,7 +4,6 @@
 #include "shell/entries.h"
 #include "shell/screen_conventions.h"
 #include "shell/session.h"
-#include "yagi/yagi_design.h"
 #include "yagi/yagi_frequency_check.h"
 
 namespace parayagi {
@@ -25,7 +24,7 @@ void EnterYagiData(Session& session, YagiDesign& design) {
     WriteAt(session, 51, 11, "   ");
     console.MoveCursor(51, 11);
     design.ElementCount = ReadIntegerEntry(session);
-  } while (design.ElementCount < 3 || design.ElementCount > 15);
+  } while (design.ElementCount < kMinElements || design.ElementCount > kMaxElements);
 }
 
 }  // namespace parayagi
