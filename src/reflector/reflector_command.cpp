@@ -1,6 +1,7 @@
 #include "reflector/reflector_command.h"
 
 #include <cmath>
+#include <cstddef>
 
 #include "reflector/dish_geometry.h"
 #include "reflector/reflector_design.h"
@@ -18,8 +19,11 @@ bool InRange(double value) { return std::isfinite(value) && std::fabs(value) <= 
 bool ResultsInRange(const ReflectorDesign& design, ArgumentCheck& check) {
   if (!InRange(design.RadiusCm)) return check.Refuse("--diameter", "ist zu groß.");
   if (!InRange(design.FocalLengthCm)) return check.Refuse("--focal-length", "ist zu groß.");
-  for (const ProfilePoint& point : design.Profile) {
-    if (!InRange(point.Depth)) return check.Refuse("--focal-length", "ist zu klein.");
+  // Only the rows the dish reaches are written.
+  for (int row = 0; row <= LastProfileRow(design); ++row) {
+    if (!InRange(design.Profile[static_cast<std::size_t>(row)].Depth)) {
+      return check.Refuse("--focal-length", "ist zu klein.");
+    }
   }
   const DishGeometry dish = MeasureDish(design);
   if (!InRange(dish.RimDepthCm)) {

@@ -244,6 +244,16 @@ TEST(ReflectorCommand, WorkedExampleAsTheComputation) {
   }
 }
 
+// Rows the dish does not reach are not written, so their size refuses nothing: at a focus this
+// close, row 20 would lie beyond the range of a real, but a 4 cm dish lists row 0 alone.
+TEST(ReflectorCommand, OnlyTheListedRowsHaveToFitTheRangeOfAReal) {
+  const Outcome outcome = Invoke(With(Reflector("0.04", "1E-37", "1296"), {"--format", "json"}));
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  const nlohmann::json json = nlohmann::json::parse(outcome.out);
+  ASSERT_EQ(json.at("profile").size(), 1u);
+  EXPECT_EQ(json.at("profile")[0].at("depth_cm").get<double>(), 0);
+}
+
 // The table the dialogue lists after "S": the command's text holds the same lines.
 TEST(ReflectorCommand, TextListsTheProfileAsTheDialoguesScreen) {
   testing::TestRig rig;
