@@ -30,12 +30,12 @@ struct Framebuffer {
 
   std::uint8_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 
-  // The palette colour number the monitor shows at (x, y).
-  std::uint8_t ShownColour(int x, int y) const {
-    const std::uint8_t value = At(x, y);
+  // The palette colour number the monitor shows for a stored colour number.
+  std::uint8_t ShownColourOf(std::uint8_t value) const {
     if (value == 0) return background;
-    return two_colour ? std::uint8_t{15} : value;
+    return two_colour ? std::uint8_t{15} : static_cast<std::uint8_t>(value & 15);
   }
+  std::uint8_t ShownColour(int x, int y) const { return ShownColourOf(At(x, y)); }
   Rgb ShownRgb(int x, int y) const { return kPcPalette[ShownColour(x, y)]; }
 };
 

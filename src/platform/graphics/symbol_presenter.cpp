@@ -132,9 +132,7 @@ class Picture {
       const int line = static_cast<int>((2LL * text.y + 1) * lines_ / (2LL * framebuffer_.height));
       int column = static_cast<int>(1LL * text.x * columns_ / framebuffer_.width);
       if (line >= lines_) continue;
-      const std::uint8_t colour = text.colour == 0          ? framebuffer_.background
-                                  : framebuffer_.two_colour ? std::uint8_t{15}
-                                                            : std::uint8_t(text.colour & 15);
+      const std::uint8_t colour = framebuffer_.ShownColourOf(text.colour);
       for (const char byte : text.cp437) {
         if (column >= columns_) break;
         const auto code = static_cast<std::uint8_t>(byte);
