@@ -234,9 +234,8 @@ void TtyTerminal::ChoosePresenter() {
   std::optional<Presentation> presentation = PresentationByName(options_.graphics);
   if (!presentation) presentation = PresentationFromEnvironment(&std::getenv);
   if (!presentation) {
-    const std::string query = PresentationQuery();
-    const std::string replies = query.empty() ? "" : Query(query, &PresentationRepliesComplete);
-    presentation = PresentationFromReplies(replies);
+    presentation =
+        PresentationFromReplies(Query(PresentationQuery(), &PresentationRepliesComplete));
   }
   presenter_ = MakePresenter(*presentation);
   if (*presentation != Presentation::kSymbols && area_.cell_width == CellArea{}.cell_width &&
