@@ -20,9 +20,6 @@ constexpr int kNotDetected = -2;
 constexpr int kFileNotFound = -3;
 constexpr int kInvalidMode = -10;
 
-constexpr int kNormalWidth = 1;
-constexpr int kThickWidth = 3;
-
 struct AdapterName {
   std::string_view name;
   Adapter adapter;

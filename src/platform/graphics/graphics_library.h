@@ -32,6 +32,11 @@ enum class Adapter {
 // cga, mcga, ega, ega64, egamono, ibm8514, herc, att, vga, pc3270, none.
 std::optional<Adapter> AdapterByName(std::string_view name);
 
+// The line style and widths SetLineStyle takes: only solid lines, normal or thick.
+constexpr int kSolid = 0;
+constexpr int kNormalWidth = 1;
+constexpr int kThickWidth = 3;
+
 // The drivers that can be linked into the program.
 enum class BgiDriver { kEgaVga, kCga, kHerc, kAtt, kPc3270 };
 
