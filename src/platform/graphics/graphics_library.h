@@ -78,7 +78,6 @@ class GraphicsLibrary {
   std::array<bool, 5> registered_{};  // by BgiDriver
   bool started_ = false;
   Adapter adapter_ = Adapter::kNone;
-  int colours_ = 16;
   std::uint8_t colour_ = 15;
   int thickness_ = 1;
 };
