@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/pc_palette.h"
-
 namespace parayagi {
 
 struct Framebuffer {
@@ -39,7 +37,6 @@ struct Framebuffer {
     return two_colour ? std::uint8_t{15} : static_cast<std::uint8_t>(value & 15);
   }
   std::uint8_t ShownColour(int x, int y) const { return ShownColourOf(At(x, y)); }
-  Rgb ShownRgb(int x, int y) const { return kPcPalette[ShownColour(x, y)]; }
 };
 
 }  // namespace parayagi
