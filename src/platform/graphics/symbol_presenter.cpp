@@ -5,12 +5,10 @@
 #include <vector>
 
 #include "platform/console/cp437.h"
+#include "platform/pc_palette.h"
 
 namespace parayagi {
 namespace {
-
-// The ANSI colour of each of the eight low PC colours (the PC counts blue first, ANSI red).
-constexpr std::array<int, 8> kAnsiOfPc = {0, 4, 2, 6, 1, 5, 3, 7};
 
 // The bit of the braille dot in column dx (0, 1) and row dy (0..3) of a cell.
 constexpr std::array<std::array<std::uint8_t, 4>, 2> kDotBits = {{
