@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/terminal/terminal_replies.h"
 
@@ -134,7 +135,8 @@ void TtyTerminal::Redraw() {
     return;
   }
   if (picture_) {
-    const Framebuffer picture = *picture_;
+    // Taken out, so that ShowGraphics sends it again rather than finding it already shown.
+    const Framebuffer picture = std::move(*picture_);
     picture_.reset();
     ShowGraphics(picture);
   } else if (have_screen_) {
