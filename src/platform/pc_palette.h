@@ -31,4 +31,7 @@ inline constexpr std::array<Rgb, 16> kPcPalette = {{
     {0xFF, 0xFF, 0xFF},  // 15 white
 }};
 
+// PC colour numbers 0-7 in ANSI order: the PC counts blue, green, red; ANSI red, green, blue.
+inline constexpr std::array<int, 8> kAnsiOfPc = {0, 4, 2, 6, 1, 5, 3, 7};
+
 }  // namespace parayagi

@@ -78,9 +78,6 @@ constexpr std::array<Label, 2> kClosingTexts = {{
     {80, 184, "Beliebige Taste zum Fortfahren ..."},
 }};
 
-constexpr int kSolid = 0;
-constexpr int kNormalWidth = 1;
-
 }  // namespace
 
 void DrawReflectorDiagram(Session& session) {

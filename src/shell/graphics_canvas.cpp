@@ -32,9 +32,6 @@ constexpr std::array<CanvasRow, 8> kCanvasRows = {{
     {Adapter::kPc3270, std::nullopt, 1.125, 1.75, std::nullopt, 15},
 }};
 
-constexpr int kSolid = 0;
-constexpr int kThickWidth = 3;
-
 }  // namespace
 
 void OpenCanvas(Session& session) {

@@ -15,10 +15,6 @@
 namespace parayagi {
 namespace {
 
-constexpr int kSolid = 0;
-constexpr int kNormalWidth = 1;
-constexpr int kThickWidth = 3;
-
 constexpr int kElementStep = 40;  // virtual units between element lines
 constexpr int kElementTop = 15;
 constexpr int kElementBottom = 74;

@@ -154,6 +154,21 @@ TEST(DrawingTerminalTest, DrawingOutlivesASmallWindowAndEndsCleanlyOnCtrlC) {
   }
 }
 
+// Where the environment names no presentation, the terminal is asked at the first drawing,
+// not at start; what it answers decides, and a key typed along with the answer still counts.
+TEST(DrawingTerminalTest, FirstDrawingAsksTheTerminalAndKeepsTheKeysTypedMeanwhile) {
+  const std::string kDeviceAttributesRequest = "\x1b[c";
+  PtyTerminal term(kProgram, {}, PtyTerminal::Environment());
+  StartAtTheMenu(term);
+  EXPECT_EQ(term.Output().find(kDeviceAttributesRequest), std::string::npos);
+  term.Type("1\r");
+  ASSERT_TRUE(term.WaitForOutput(kDeviceAttributesRequest)) << term.Screen().Text();
+  term.Type("\x1b[?62;22cx");  // no sixel among the attributes, then a key
+  ASSERT_TRUE(term.WaitForText(kEntryTitle)) << term.Screen().Text();
+  EXPECT_TRUE(HasBraille(term.Output()));
+  EXPECT_FALSE(term.Screen().Contains(kDiagramTitle));
+}
+
 // A text drawn at a virtual point stands on the same cell whatever the adapter's pixels: on
 // 720 x 348 the cells are 13.92 pixels high, and texts of neighbouring rows must not meet.
 TEST(DrawingTerminalTest, TextsStandOnTheSameCellsOnEveryAdapter) {

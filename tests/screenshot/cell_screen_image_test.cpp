@@ -10,6 +10,7 @@
 #include "platform/console/cp437.h"
 #include "platform/graphics/font8x16.h"
 #include "platform/graphics/png_image.h"
+#include "platform/pc_palette.h"
 #include "shell/main_menu.h"
 #include "support/test_rig.h"
 

@@ -107,6 +107,18 @@ bool PtyTerminal::WaitForText(std::string_view utf8, int timeout_ms) {
   return true;
 }
 
+bool PtyTerminal::WaitForOutput(std::string_view bytes, int timeout_ms) {
+  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
+  while (output_.find(bytes) == std::string::npos) {
+    Reap(false);
+    const bool got = Pump(std::min(50, MillisecondsLeft(deadline)));
+    if (!got && (status_ || MillisecondsLeft(deadline) == 0)) {
+      return output_.find(bytes) != std::string::npos;
+    }
+  }
+  return true;
+}
+
 void PtyTerminal::WaitForQuiet(int quiet_ms, int timeout_ms) {
   const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
   while (MillisecondsLeft(deadline) > 0 && Pump(std::min(quiet_ms, MillisecondsLeft(deadline)))) {

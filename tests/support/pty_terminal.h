@@ -44,6 +44,9 @@ class PtyTerminal {
   // somewhere, or the program has ended, or `timeout_ms` have passed. True when shown; the
   // rest of the frame that showed it has been read as well.
   bool WaitForText(std::string_view utf8, int timeout_ms = 10000);
+  // Until the program's output holds `bytes` (a query it asks, say), it has ended, or
+  // `timeout_ms` have passed; returns at once when seen. True when the output holds them.
+  bool WaitForOutput(std::string_view bytes, int timeout_ms = 10000);
   // Until no output came for `quiet_ms` (the program waits for a key), at most `timeout_ms`.
   void WaitForQuiet(int quiet_ms = 200, int timeout_ms = 10000);
   // Until the program has ended and its last output is read. True when it ended in time.

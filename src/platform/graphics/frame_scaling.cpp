@@ -37,11 +37,6 @@ Framebuffer ScaleFramebuffer(const Framebuffer& source, int width, int height) {
       previous_row = row;
     }
   }
-  for (const Framebuffer::Text& text : source.texts) {
-    scaled.texts.push_back({static_cast<int>(1LL * text.x * width / std::max(1, source.width)),
-                            static_cast<int>(1LL * text.y * height / std::max(1, source.height)),
-                            text.cp437, text.colour});
-  }
   return scaled;
 }
 

@@ -7,7 +7,8 @@
 
 namespace parayagi {
 
-// `source` stretched to width x height pixels (both at least 1); texts move with the picture.
+// The pixels of `source` stretched to width x height (both at least 1). Its texts are left
+// behind: a stretched picture is shown as pixels only.
 Framebuffer ScaleFramebuffer(const Framebuffer& source, int width, int height);
 
 // `source` stretched over the pixels of the cell area; unchanged when the area has no size.

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/pc_palette.h"
-
 namespace parayagi {
 
 struct Framebuffer {
@@ -25,18 +23,20 @@ struct Framebuffer {
     int x, y;  // device pixel of the top-left corner
     std::string cp437;
     std::uint8_t colour;
+    bool operator==(const Text&) const = default;
   };
   std::vector<Text> texts;
 
+  bool operator==(const Framebuffer&) const = default;
+
   std::uint8_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 
-  // The palette colour number the monitor shows at (x, y).
-  std::uint8_t ShownColour(int x, int y) const {
-    const std::uint8_t value = At(x, y);
+  // The palette colour number the monitor shows for a stored colour number.
+  std::uint8_t ShownColourOf(std::uint8_t value) const {
     if (value == 0) return background;
-    return two_colour ? std::uint8_t{15} : value;
+    return two_colour ? std::uint8_t{15} : static_cast<std::uint8_t>(value & 15);
   }
-  Rgb ShownRgb(int x, int y) const { return kPcPalette[ShownColour(x, y)]; }
+  std::uint8_t ShownColour(int x, int y) const { return ShownColourOf(At(x, y)); }
 };
 
 }  // namespace parayagi

@@ -20,9 +20,6 @@ constexpr int kNotDetected = -2;
 constexpr int kFileNotFound = -3;
 constexpr int kInvalidMode = -10;
 
-constexpr int kNormalWidth = 1;
-constexpr int kThickWidth = 3;
-
 struct AdapterName {
   std::string_view name;
   Adapter adapter;
@@ -103,7 +100,6 @@ void GraphicsLibrary::InitGraph(int& driver, int& mode, std::string_view) {
 void GraphicsLibrary::StartMode(Adapter adapter, int mode) {
   const GraphicsMode found = *FindGraphicsMode(adapter, mode);
   adapter_ = adapter;
-  colours_ = found.colours;
   framebuffer_.width = found.width;
   framebuffer_.height = found.height;
   framebuffer_.two_colour = found.colours == 2;
@@ -182,7 +178,7 @@ void GraphicsLibrary::RequireGraphics() {
 // A colour number as the mode stores it: the two-colour modes know only their foreground,
 // kept as colour 15, and black.
 std::uint8_t GraphicsLibrary::StoredColour(int colour) const {
-  if (colours_ == 2) return (colour & 1) != 0 ? 15 : 0;
+  if (framebuffer_.two_colour) return (colour & 1) != 0 ? 15 : 0;
   return static_cast<std::uint8_t>(colour & 15);
 }
 

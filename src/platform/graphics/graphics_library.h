@@ -32,6 +32,11 @@ enum class Adapter {
 // cga, mcga, ega, ega64, egamono, ibm8514, herc, att, vga, pc3270, none.
 std::optional<Adapter> AdapterByName(std::string_view name);
 
+// The line style and widths SetLineStyle takes: only solid lines, normal or thick.
+constexpr int kSolid = 0;
+constexpr int kNormalWidth = 1;
+constexpr int kThickWidth = 3;
+
 // The drivers that can be linked into the program.
 enum class BgiDriver { kEgaVga, kCga, kHerc, kAtt, kPc3270 };
 
@@ -73,7 +78,6 @@ class GraphicsLibrary {
   std::array<bool, 5> registered_{};  // by BgiDriver
   bool started_ = false;
   Adapter adapter_ = Adapter::kNone;
-  int colours_ = 16;
   std::uint8_t colour_ = 15;
   int thickness_ = 1;
 };

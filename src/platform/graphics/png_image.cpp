@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "platform/pc_palette.h"
+
 namespace parayagi {
 namespace {
 

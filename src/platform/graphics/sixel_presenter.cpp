@@ -30,9 +30,7 @@ std::string SixelPresenter::Show(const Framebuffer& framebuffer, const CellArea&
   // The pixels become the palette numbers the monitor shows (background, two-colour white).
   std::array<std::uint8_t, 16> shown{};
   for (std::size_t value = 0; value < shown.size(); ++value) {
-    shown[value] = value == 0
-                       ? scaled.background
-                       : (scaled.two_colour ? std::uint8_t{15} : static_cast<std::uint8_t>(value));
+    shown[value] = scaled.ShownColourOf(static_cast<std::uint8_t>(value));
   }
   for (std::uint8_t& pixel : scaled.pixels) pixel = shown[pixel & 15];
 

@@ -5,12 +5,10 @@
 #include <vector>
 
 #include "platform/console/cp437.h"
+#include "platform/pc_palette.h"
 
 namespace parayagi {
 namespace {
-
-// The ANSI colour of each of the eight low PC colours (the PC counts blue first, ANSI red).
-constexpr std::array<int, 8> kAnsiOfPc = {0, 4, 2, 6, 1, 5, 3, 7};
 
 // The bit of the braille dot in column dx (0, 1) and row dy (0..3) of a cell.
 constexpr std::array<std::array<std::uint8_t, 4>, 2> kDotBits = {{
@@ -132,9 +130,7 @@ class Picture {
       const int line = static_cast<int>((2LL * text.y + 1) * lines_ / (2LL * framebuffer_.height));
       int column = static_cast<int>(1LL * text.x * columns_ / framebuffer_.width);
       if (line >= lines_) continue;
-      const std::uint8_t colour = text.colour == 0          ? framebuffer_.background
-                                  : framebuffer_.two_colour ? std::uint8_t{15}
-                                                            : std::uint8_t(text.colour & 15);
+      const std::uint8_t colour = framebuffer_.ShownColourOf(text.colour);
       for (const char byte : text.cp437) {
         if (column >= columns_) break;
         const auto code = static_cast<std::uint8_t>(byte);

@@ -6,9 +6,6 @@
 namespace parayagi {
 namespace {
 
-// PC colour numbers 0-7 in ANSI order: the PC counts blue, green, red; ANSI red, green, blue.
-constexpr std::array<int, 8> kAnsiOfPc = {0, 4, 2, 6, 1, 5, 3, 7};
-
 bool IsBlank(std::uint8_t ch) { return ch == 0 || ch == ' ' || ch == 0xFF; }
 
 std::string TrueColour(int layer, int pc) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/terminal/terminal_replies.h"
 
@@ -24,19 +25,6 @@ constexpr std::string_view kAltRestore = "\x1b[?1036r";
 
 constexpr std::string_view kTooSmall =
     "Das Fenster ist zu klein: parayagi braucht 80 × 25 Zeichen.";
-
-bool SamePicture(const Framebuffer& a, const Framebuffer& b) {
-  if (a.width != b.width || a.height != b.height || a.two_colour != b.two_colour ||
-      a.background != b.background || a.pixels != b.pixels || a.texts.size() != b.texts.size()) {
-    return false;
-  }
-  for (std::size_t i = 0; i < a.texts.size(); ++i) {
-    const auto& x = a.texts[i];
-    const auto& y = b.texts[i];
-    if (x.x != y.x || x.y != y.y || x.cp437 != y.cp437 || x.colour != y.colour) return false;
-  }
-  return true;
-}
 
 bool IsBlank(std::uint8_t ch) { return ch == 0 || ch == ' ' || ch == 0xFF; }
 
@@ -147,7 +135,8 @@ void TtyTerminal::Redraw() {
     return;
   }
   if (picture_) {
-    const Framebuffer picture = *picture_;
+    // Taken out, so that ShowGraphics sends it again rather than finding it already shown.
+    const Framebuffer picture = std::move(*picture_);
     picture_.reset();
     ShowGraphics(picture);
   } else if (have_screen_) {
@@ -247,9 +236,8 @@ void TtyTerminal::ChoosePresenter() {
   std::optional<Presentation> presentation = PresentationByName(options_.graphics);
   if (!presentation) presentation = PresentationFromEnvironment(&std::getenv);
   if (!presentation) {
-    const std::string query = PresentationQuery();
-    const std::string replies = query.empty() ? "" : Query(query, &PresentationRepliesComplete);
-    presentation = PresentationFromReplies(replies);
+    presentation =
+        PresentationFromReplies(Query(PresentationQuery(), &PresentationRepliesComplete));
   }
   presenter_ = MakePresenter(*presentation);
   if (*presentation != Presentation::kSymbols && area_.cell_width == CellArea{}.cell_width &&
@@ -265,7 +253,7 @@ void TtyTerminal::ChoosePresenter() {
 void TtyTerminal::ShowGraphics(const Framebuffer& framebuffer) {
   HandleSignals();
   if (!presenter_) ChoosePresenter();
-  if (picture_ && SamePicture(*picture_, framebuffer)) return;
+  if (picture_ == framebuffer) return;  // already on the screen: not sent again
   picture_ = framebuffer;
   renderer_.Invalidate();
   if (too_small_) {

@@ -15,7 +15,6 @@ Framebuffer Checkered(int width, int height) {
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) framebuffer.pixels.push_back(std::uint8_t((x + 3 * y) % 16));
   }
-  framebuffer.texts.push_back({8, 4, "A", 14});
   return framebuffer;
 }
 
@@ -29,9 +28,6 @@ TEST(FrameScaling, WholeFactorsRepeatEveryPixelExactly) {
   }
   EXPECT_EQ(scaled.background, 1);
   EXPECT_TRUE(scaled.two_colour);
-  ASSERT_EQ(scaled.texts.size(), 1u);
-  EXPECT_EQ(scaled.texts[0].x, 24);
-  EXPECT_EQ(scaled.texts[0].y, 8);
 }
 
 TEST(FrameScaling, UnevenFactorsOnlyRepeatSourcePixels) {

@@ -11,6 +11,7 @@
 
 #include "image_payload.h"
 #include "platform/graphics/frame_scaling.h"
+#include "platform/pc_palette.h"
 
 namespace parayagi {
 namespace {
