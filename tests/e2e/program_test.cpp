@@ -71,6 +71,9 @@ TEST_F(ProgramTest, ExitBoxIsBlackOnGreenAndJEndsWithStatusZero) {
   EXPECT_EQ(term->ExitStatus(), 0);
   ExpectModesRestored(*term);
   for (int line = 1; line <= 25; ++line) EXPECT_EQ(screen.Line(line), "") << line;
+  // The shell's prompt comes at the top of the blank screen, where the cursor was left.
+  EXPECT_EQ(screen.CursorLine(), 1);
+  EXPECT_EQ(screen.CursorColumn(), 1);
 }
 
 TEST_F(ProgramTest, OtherKeyInTheExitBoxRedrawsTheMenu) {
