@@ -20,6 +20,7 @@
 #include "platform/terminal/terminal_backend.h"
 #include "shell/command_line.h"
 #include "shell/main_menu.h"
+#include "shell/screen_conventions.h"
 #include "shell/session.h"
 #include "shell/settings.h"
 
@@ -33,10 +34,6 @@ constexpr int kFatalStatus = 70;
 int Fail(const std::string& message, int status) {
   std::fprintf(stderr, "parayagi: %s\n", message.c_str());
   return status;
-}
-
-bool IsMonochrome(int video_mode) {
-  return video_mode == 5 || video_mode == 7 || video_mode == 8 || video_mode == 10;
 }
 
 int RunDialogue(const Settings& settings) {
@@ -59,9 +56,9 @@ int RunDialogue(const Settings& settings) {
   DrawingExport display(*terminal, settings.drawing_dir);
   Console console(*terminal, display,
                   settings.video_mode.value_or(terminal->NaturalVideoMode(settings.no_color)));
-  GraphicsLibrary graphics(
-      console,
-      adapter.value_or(IsMonochrome(console.VideoMode()) ? Adapter::kHercules : Adapter::kVga));
+  const bool monochrome = VideoModeGroup(console.VideoMode()) == ColourScheme::Group::kMonochrome;
+  GraphicsLibrary graphics(console,
+                           adapter.value_or(monochrome ? Adapter::kHercules : Adapter::kVga));
   std::unique_ptr<PrinterDevice> printer = MakePrinter(settings.printer);
   Session session{console, graphics, *printer};
 
