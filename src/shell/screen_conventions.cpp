@@ -1,5 +1,7 @@
 #include "shell/screen_conventions.h"
 
+#include <string>
+
 #include "platform/console/console.h"
 #include "platform/console/cp437.h"
 #include "shell/session.h"
@@ -16,8 +18,10 @@ constexpr char kVertical = '\xBA';
 
 void Put(Console& console, char ch) { console.WriteText(std::string_view(&ch, 1)); }
 
+// One write for the whole run: every write asks the terminal whether a break was typed.
 void HorizontalRun(Console& console, int x1, int x2) {
-  for (int column = x1 + 1; column <= x2 - 1; ++column) Put(console, kHorizontal);
+  if (x2 - x1 < 2) return;
+  console.WriteText(std::string(static_cast<std::size_t>(x2 - x1 - 1), kHorizontal));
 }
 
 }  // namespace
