@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "platform/graphics/presenter.h"
+
 namespace parayagi {
 
 Settings ReadSettings(const std::function<const char*(const char*)>& get, std::string& error) {
@@ -25,7 +27,12 @@ Settings ReadSettings(const std::function<const char*(const char*)>& get, std::s
   }
   if (auto adapter = value("PARAYAGI_ADAPTER")) settings.adapter = *adapter;
   if (auto graphics = value("PARAYAGI_GRAPHICS"); graphics && !graphics->empty()) {
-    settings.graphics = *graphics;
+    // A name mistyped would otherwise pass for "auto" without a word.
+    if (*graphics != "auto" && !PresentationByName(*graphics)) {
+      error = "PARAYAGI_GRAPHICS kennt \"" + *graphics + "\" nicht.";
+    } else {
+      settings.graphics = *graphics;
+    }
   }
   if (auto dir = value("PARAYAGI_DRAWING_DIR")) settings.drawing_dir = *dir;
   settings.printer = value("PARAYAGI_PRINTER");
