@@ -116,11 +116,16 @@ TEST_F(ProgramTest, CtrlCShowsCaretCAndEndsWith255) {
   EXPECT_TRUE(term->Screen().Contains("Gib bitte die Ziffer ein : ^C")) << term->Screen().Text();
 }
 
-TEST_F(ProgramTest, TerminatedOrHungUpRestoresTheTerminal) {
-  term->Signal(SIGTERM);
-  ASSERT_TRUE(term->WaitForExit());
-  EXPECT_EQ(term->ExitStatus(), 143);
-  ExpectModesRestored(*term);
+TEST_F(ProgramTest, SignalsFromOutsideRestoreTheTerminal) {
+  for (const auto& [signal, status] : {std::pair{SIGTERM, 143}, std::pair{SIGINT, 130}}) {
+    term = std::make_unique<PtyTerminal>(kProgram, std::vector<std::string>{},
+                                         PtyTerminal::Environment());
+    ASSERT_TRUE(term->WaitForText("Gib bitte die Ziffer ein : "));
+    term->Signal(signal);
+    ASSERT_TRUE(term->WaitForExit()) << signal;
+    EXPECT_EQ(term->ExitStatus(), status) << signal;
+    ExpectModesRestored(*term);
+  }
 }
 
 }  // namespace
