@@ -9,8 +9,6 @@ namespace {
 // PC colour numbers 0-7 in ANSI order: the PC counts blue, green, red; ANSI red, green, blue.
 constexpr std::array<int, 8> kAnsiOfPc = {0, 4, 2, 6, 1, 5, 3, 7};
 
-bool IsBlank(std::uint8_t ch) { return ch == 0 || ch == ' ' || ch == 0xFF; }
-
 std::string TrueColour(int layer, int pc) {
   const Rgb& rgb = kPcPalette[pc];
   return "\x1b[" + std::to_string(layer) + ";2;" + std::to_string(rgb.r) + ";" +
@@ -64,7 +62,7 @@ bool Renderer::SameLook(const Look& a, const Look& b) {
 }
 
 Renderer::Look Renderer::LookOf(const Cell& cell) const {
-  return {IsBlank(cell.ch) ? std::uint8_t{' '} : cell.ch, pens_[cell.attr]};
+  return {ShowsBlank(cell.ch) ? std::uint8_t{' '} : cell.ch, pens_[cell.attr]};
 }
 
 std::string Renderer::ResetAttributes() {

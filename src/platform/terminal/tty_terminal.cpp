@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "platform/console/cp437.h"
 #include "platform/terminal/terminal_replies.h"
 
 namespace parayagi {
@@ -37,8 +38,6 @@ bool SamePicture(const Framebuffer& a, const Framebuffer& b) {
   }
   return true;
 }
-
-bool IsBlank(std::uint8_t ch) { return ch == 0 || ch == ' ' || ch == 0xFF; }
 
 int Milliseconds(std::chrono::steady_clock::duration d) {
   return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(d).count());
@@ -308,7 +307,7 @@ void TtyTerminal::Finish(const CellScreen& screen) {
     int last = 0;
     for (int line = 1; line <= kScreenLines; ++line) {
       for (int column = 1; column <= kScreenColumns; ++column) {
-        if (!IsBlank(screen.At(column, line).ch)) last = line;
+        if (!ShowsBlank(screen.At(column, line).ch)) last = line;
       }
     }
     const int line = std::max(screen.cursor_line, last + 1);
