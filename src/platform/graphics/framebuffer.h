@@ -25,8 +25,11 @@ struct Framebuffer {
     int x, y;  // device pixel of the top-left corner
     std::string cp437;
     std::uint8_t colour;
+    bool operator==(const Text&) const = default;
   };
   std::vector<Text> texts;
+
+  bool operator==(const Framebuffer&) const = default;
 
   std::uint8_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 

@@ -26,19 +26,6 @@ constexpr std::string_view kAltRestore = "\x1b[?1036r";
 constexpr std::string_view kTooSmall =
     "Das Fenster ist zu klein: parayagi braucht 80 × 25 Zeichen.";
 
-bool SamePicture(const Framebuffer& a, const Framebuffer& b) {
-  if (a.width != b.width || a.height != b.height || a.two_colour != b.two_colour ||
-      a.background != b.background || a.pixels != b.pixels || a.texts.size() != b.texts.size()) {
-    return false;
-  }
-  for (std::size_t i = 0; i < a.texts.size(); ++i) {
-    const auto& x = a.texts[i];
-    const auto& y = b.texts[i];
-    if (x.x != y.x || x.y != y.y || x.cp437 != y.cp437 || x.colour != y.colour) return false;
-  }
-  return true;
-}
-
 int Milliseconds(std::chrono::steady_clock::duration d) {
   return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(d).count());
 }
@@ -264,7 +251,7 @@ void TtyTerminal::ChoosePresenter() {
 void TtyTerminal::ShowGraphics(const Framebuffer& framebuffer) {
   HandleSignals();
   if (!presenter_) ChoosePresenter();
-  if (picture_ && SamePicture(*picture_, framebuffer)) return;
+  if (picture_ == framebuffer) return;
   picture_ = framebuffer;
   renderer_.Invalidate();
   if (too_small_) {
