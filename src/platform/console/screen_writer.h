@@ -1,6 +1,7 @@
 #pragma once
-// The one place that changes the cell screen: text window, cursor, attribute, writing with
-// wrap and scroll and the control characters CR, LF and BS.
+// Writing on the cell screen: text window, cursor, attribute, writing with wrap and scroll and
+// the control characters CR, LF and BS. (The console itself only puts cells back and blanks
+// the screen for a drawing.)
 
 #include <cstdint>
 
