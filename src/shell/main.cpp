@@ -40,14 +40,6 @@ int RunDialogue(const Settings& settings) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     return Fail("Standardeingabe und -ausgabe müssen ein Terminal sein.", kUsageStatus);
   }
-  std::optional<Adapter> adapter;
-  if (!settings.adapter.empty()) {
-    adapter = AdapterByName(settings.adapter);
-    if (!adapter) {
-      return Fail("PARAYAGI_ADAPTER kennt \"" + settings.adapter + "\" nicht.", kUsageStatus);
-    }
-  }
-
   std::string error;
   std::unique_ptr<TerminalBackend> terminal =
       TerminalBackend::Open(STDIN_FILENO, STDOUT_FILENO, {.graphics = settings.graphics}, error);
@@ -57,8 +49,8 @@ int RunDialogue(const Settings& settings) {
   Console console(*terminal, display,
                   settings.video_mode.value_or(terminal->NaturalVideoMode(settings.no_color)));
   const bool monochrome = VideoModeGroup(console.VideoMode()) == ColourScheme::Group::kMonochrome;
-  GraphicsLibrary graphics(console,
-                           adapter.value_or(monochrome ? Adapter::kHercules : Adapter::kVga));
+  GraphicsLibrary graphics(
+      console, settings.adapter.value_or(monochrome ? Adapter::kHercules : Adapter::kVga));
   std::unique_ptr<PrinterDevice> printer = MakePrinter(settings.printer);
   Session session{console, graphics, *printer};
 

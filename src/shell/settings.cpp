@@ -25,7 +25,10 @@ Settings ReadSettings(const std::function<const char*(const char*)>& get, std::s
       settings.video_mode = number;
     }
   }
-  if (auto adapter = value("PARAYAGI_ADAPTER")) settings.adapter = *adapter;
+  if (auto adapter = value("PARAYAGI_ADAPTER"); adapter && !adapter->empty()) {
+    settings.adapter = AdapterByName(*adapter);
+    if (!settings.adapter) error = "PARAYAGI_ADAPTER kennt \"" + *adapter + "\" nicht.";
+  }
   if (auto graphics = value("PARAYAGI_GRAPHICS"); graphics && !graphics->empty()) {
     // A name mistyped would otherwise pass for "auto" without a word.
     if (*graphics != "auto" && !PresentationByName(*graphics)) {

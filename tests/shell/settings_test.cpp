@@ -22,6 +22,7 @@ TEST(SettingsTest, NothingSetGivesTheDefaults) {
   const Settings settings = Read({}, error);
   EXPECT_EQ(error, "");
   EXPECT_FALSE(settings.video_mode);
+  EXPECT_FALSE(settings.adapter);
   EXPECT_EQ(settings.graphics, "auto");
   EXPECT_FALSE(settings.printer);
   EXPECT_FALSE(settings.no_color);
@@ -55,6 +56,15 @@ TEST(SettingsTest, GraphicsNamesAreKnownOrRefused) {
   std::string error;
   EXPECT_EQ(Read({{"PARAYAGI_GRAPHICS", "sixels"}}, error).graphics, "auto");
   EXPECT_EQ(error, "PARAYAGI_GRAPHICS kennt \"sixels\" nicht.");
+}
+
+TEST(SettingsTest, AdapterNamesAreKnownOrRefused) {
+  std::string error;
+  EXPECT_EQ(Read({{"PARAYAGI_ADAPTER", "herc"}}, error).adapter, Adapter::kHercules);
+  EXPECT_EQ(Read({{"PARAYAGI_ADAPTER", ""}}, error).adapter, std::nullopt);
+  EXPECT_EQ(error, "");
+  EXPECT_EQ(Read({{"PARAYAGI_ADAPTER", "hercules"}}, error).adapter, std::nullopt);
+  EXPECT_EQ(error, "PARAYAGI_ADAPTER kennt \"hercules\" nicht.");
 }
 
 TEST(SettingsTest, NoColorCountsOnlyWhenNotEmpty) {
