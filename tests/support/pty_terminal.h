@@ -13,6 +13,7 @@
 #include <sys/types.h>
 #include <termios.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,6 +45,8 @@ class PtyTerminal {
   // somewhere, or the program has ended, or `timeout_ms` have passed. True when shown; the
   // rest of the frame that showed it has been read as well.
   bool WaitForText(std::string_view utf8, int timeout_ms = 10000);
+  // When the last WaitForText saw its text, before it read the rest of the frame.
+  std::chrono::steady_clock::time_point TextSeenAt() const { return text_seen_at_; }
   // Until no output came for `quiet_ms` (the program waits for a key), at most `timeout_ms`.
   void WaitForQuiet(int quiet_ms = 200, int timeout_ms = 10000);
   // Until the program has ended and its last output is read. True when it ended in time.
@@ -74,6 +77,7 @@ class PtyTerminal {
   std::optional<int> status_;
   PtyScreen screen_;
   std::string output_;
+  std::chrono::steady_clock::time_point text_seen_at_;
 };
 
 }  // namespace parayagi::testing
