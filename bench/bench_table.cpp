@@ -66,8 +66,9 @@ double TimeToText(const std::string& program, const std::vector<std::string>& ar
                   const std::string& text) {
   const Clock::time_point start = Clock::now();
   PtyTerminal term(program, args, PtyTerminal::Environment());
-  if (!term.WaitForText(text) && term.Running()) return -1;
-  return Milliseconds(Clock::now() - start);
+  if (!term.WaitForText(text)) return term.Running() ? -1 : Milliseconds(Clock::now() - start);
+  // Not the quiet wait after it, which only the programs still running would pay.
+  return Milliseconds(term.TextSeenAt() - start);
 }
 
 double TimeToExit(const std::string& program) {

@@ -55,6 +55,7 @@ Exit-Status:
   3    yagi --analyse: nec2c fehlt oder scheitert (die übrige Ausgabe
          erscheint trotzdem)
   129  das Terminal wurde geschlossen
+  130  das Programm wurde von außen unterbrochen (SIGINT)
   143  das Programm wurde beendet (SIGTERM)
   152, 159, 160, 162   Druckerfehler (nicht bereit, kein Papier/voll,
                         Schreibfehler, sonstiger Fehler)

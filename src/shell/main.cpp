@@ -20,6 +20,7 @@
 #include "platform/terminal/terminal_backend.h"
 #include "shell/command_line.h"
 #include "shell/main_menu.h"
+#include "shell/screen_conventions.h"
 #include "shell/session.h"
 #include "shell/settings.h"
 
@@ -35,22 +36,10 @@ int Fail(const std::string& message, int status) {
   return status;
 }
 
-bool IsMonochrome(int video_mode) {
-  return video_mode == 5 || video_mode == 7 || video_mode == 8 || video_mode == 10;
-}
-
 int RunDialogue(const Settings& settings) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     return Fail("Standardeingabe und -ausgabe müssen ein Terminal sein.", kUsageStatus);
   }
-  std::optional<Adapter> adapter;
-  if (!settings.adapter.empty()) {
-    adapter = AdapterByName(settings.adapter);
-    if (!adapter) {
-      return Fail("PARAYAGI_ADAPTER kennt \"" + settings.adapter + "\" nicht.", kUsageStatus);
-    }
-  }
-
   std::string error;
   std::unique_ptr<TerminalBackend> terminal =
       TerminalBackend::Open(STDIN_FILENO, STDOUT_FILENO, {.graphics = settings.graphics}, error);
@@ -59,9 +48,9 @@ int RunDialogue(const Settings& settings) {
   DrawingExport display(*terminal, settings.drawing_dir);
   Console console(*terminal, display,
                   settings.video_mode.value_or(terminal->NaturalVideoMode(settings.no_color)));
+  const bool monochrome = VideoModeGroup(console.VideoMode()) == ColourScheme::Group::kMonochrome;
   GraphicsLibrary graphics(
-      console,
-      adapter.value_or(IsMonochrome(console.VideoMode()) ? Adapter::kHercules : Adapter::kVga));
+      console, settings.adapter.value_or(monochrome ? Adapter::kHercules : Adapter::kVga));
   std::unique_ptr<PrinterDevice> printer = MakePrinter(settings.printer);
   Session session{console, graphics, *printer};
 

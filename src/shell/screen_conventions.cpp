@@ -1,5 +1,7 @@
 #include "shell/screen_conventions.h"
 
+#include <string>
+
 #include "platform/console/console.h"
 #include "platform/console/cp437.h"
 #include "shell/session.h"
@@ -14,7 +16,17 @@ constexpr char kBottomRight = '\xBC';
 constexpr char kHorizontal = '\xCD';
 constexpr char kVertical = '\xBA';
 
-ColourScheme::Group GroupOf(int video_mode) {
+void Put(Console& console, char ch) { console.WriteText(std::string_view(&ch, 1)); }
+
+// One write for the whole run: every write asks the terminal whether a break was typed.
+void HorizontalRun(Console& console, int x1, int x2) {
+  if (x2 - x1 < 2) return;
+  console.WriteText(std::string(static_cast<std::size_t>(x2 - x1 - 1), kHorizontal));
+}
+
+}  // namespace
+
+ColourScheme::Group VideoModeGroup(int video_mode) {
   switch (video_mode) {
     case 1:
     case 2:
@@ -32,19 +44,10 @@ ColourScheme::Group GroupOf(int video_mode) {
   }
 }
 
-void Put(Console& console, char ch) { console.WriteText(std::string_view(&ch, 1)); }
-
-void HorizontalRun(Console& console, int x1, int x2) {
-  for (int column = x1 + 1; column <= x2 - 1; ++column) Put(console, kHorizontal);
-}
-
-}  // namespace
-
 void InitColourScheme(Session& session) {
   Console& console = session.console;
   console.ClearWindow();
-  session.colour_scheme.group = GroupOf(console.VideoMode());
-  switch (session.colour_scheme.group) {
+  switch (VideoModeGroup(console.VideoMode())) {
     case ColourScheme::Group::kColour:
       session.colour_scheme.PromptAttr = 32;
       console.SetCurrentAttr(31);
@@ -61,7 +64,7 @@ void InitColourScheme(Session& session) {
 }
 
 void SelectPromptColours(Session& session) {
-  switch (GroupOf(session.console.VideoMode())) {
+  switch (VideoModeGroup(session.console.VideoMode())) {
     case ColourScheme::Group::kColour:
       session.console.SetCurrentAttr(30);
       break;

@@ -4,9 +4,12 @@
 
 #include <string_view>
 
+#include "shell/session.h"
+
 namespace parayagi {
 
-struct Session;
+// The colour group of a video mode; the normal colours and the prompt attribute follow it.
+ColourScheme::Group VideoModeGroup(int video_mode);
 
 void InitColourScheme(Session& session);
 void SelectPromptColours(Session& session);

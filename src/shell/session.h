@@ -15,8 +15,8 @@ class PrinterDevice;
 
 // Chosen once at start-up from the video mode.
 struct ColourScheme {
+  // How the video modes group for their colours (VideoModeGroup).
   enum class Group { kColour, kMonochrome, kNone };
-  Group group = Group::kNone;
   // Attribute of a prompt box's text. Modes of no group choose none; they keep black on light
   // grey so the question still stands out.
   std::uint8_t PromptAttr = 0x70;

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "platform/graphics/presenter.h"
+
 namespace parayagi {
 
 Settings ReadSettings(const std::function<const char*(const char*)>& get, std::string& error) {
@@ -23,9 +25,17 @@ Settings ReadSettings(const std::function<const char*(const char*)>& get, std::s
       settings.video_mode = number;
     }
   }
-  if (auto adapter = value("PARAYAGI_ADAPTER")) settings.adapter = *adapter;
+  if (auto adapter = value("PARAYAGI_ADAPTER"); adapter && !adapter->empty()) {
+    settings.adapter = AdapterByName(*adapter);
+    if (!settings.adapter) error = "PARAYAGI_ADAPTER kennt \"" + *adapter + "\" nicht.";
+  }
   if (auto graphics = value("PARAYAGI_GRAPHICS"); graphics && !graphics->empty()) {
-    settings.graphics = *graphics;
+    // A name mistyped would otherwise pass for "auto" without a word.
+    if (*graphics != "auto" && !PresentationByName(*graphics)) {
+      error = "PARAYAGI_GRAPHICS kennt \"" + *graphics + "\" nicht.";
+    } else {
+      settings.graphics = *graphics;
+    }
   }
   if (auto dir = value("PARAYAGI_DRAWING_DIR")) settings.drawing_dir = *dir;
   settings.printer = value("PARAYAGI_PRINTER");

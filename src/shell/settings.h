@@ -5,11 +5,13 @@
 #include <optional>
 #include <string>
 
+#include "platform/graphics/graphics_library.h"
+
 namespace parayagi {
 
 struct Settings {
   std::optional<int> video_mode;       // PARAYAGI_VIDEO_MODE, 0..255
-  std::string adapter;                 // PARAYAGI_ADAPTER; empty: chosen from the video mode
+  std::optional<Adapter> adapter;      // PARAYAGI_ADAPTER; unset: chosen from the video mode
   std::string graphics = "auto";       // PARAYAGI_GRAPHICS: auto, kitty, sixel, iterm, symbols
   std::string drawing_dir;             // PARAYAGI_DRAWING_DIR; empty: drawings are not saved
   std::optional<std::string> printer;  // PARAYAGI_PRINTER; unset: the spooler command lp

@@ -71,6 +71,9 @@ TEST_F(ProgramTest, ExitBoxIsBlackOnGreenAndJEndsWithStatusZero) {
   EXPECT_EQ(term->ExitStatus(), 0);
   ExpectModesRestored(*term);
   for (int line = 1; line <= 25; ++line) EXPECT_EQ(screen.Line(line), "") << line;
+  // The shell's prompt comes at the top of the blank screen, where the cursor was left.
+  EXPECT_EQ(screen.CursorLine(), 1);
+  EXPECT_EQ(screen.CursorColumn(), 1);
 }
 
 TEST_F(ProgramTest, OtherKeyInTheExitBoxRedrawsTheMenu) {
@@ -113,11 +116,16 @@ TEST_F(ProgramTest, CtrlCShowsCaretCAndEndsWith255) {
   EXPECT_TRUE(term->Screen().Contains("Gib bitte die Ziffer ein : ^C")) << term->Screen().Text();
 }
 
-TEST_F(ProgramTest, TerminatedOrHungUpRestoresTheTerminal) {
-  term->Signal(SIGTERM);
-  ASSERT_TRUE(term->WaitForExit());
-  EXPECT_EQ(term->ExitStatus(), 143);
-  ExpectModesRestored(*term);
+TEST_F(ProgramTest, SignalsFromOutsideRestoreTheTerminal) {
+  for (const auto& [signal, status] : {std::pair{SIGTERM, 143}, std::pair{SIGINT, 130}}) {
+    term = std::make_unique<PtyTerminal>(kProgram, std::vector<std::string>{},
+                                         PtyTerminal::Environment());
+    ASSERT_TRUE(term->WaitForText("Gib bitte die Ziffer ein : "));
+    term->Signal(signal);
+    ASSERT_TRUE(term->WaitForExit()) << signal;
+    EXPECT_EQ(term->ExitStatus(), status) << signal;
+    ExpectModesRestored(*term);
+  }
 }
 
 }  // namespace

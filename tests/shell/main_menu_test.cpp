@@ -132,6 +132,7 @@ TEST(MainMenuTest, ExitBoxAnswers) {
       EXPECT_EQ(rig.Attr(80, 25), 15);
       EXPECT_EQ(rig.console.WhereX(), 1);
       EXPECT_EQ(rig.console.WhereY(), 1);
+      EXPECT_EQ(rig.console.Screen().cursor_line, 1) << "the terminal is left with it there";
     } else {
       EXPECT_EQ(rig.Lines(), kMenu) << c.name << "\n" << ScreenDump(rig.Lines());
       EXPECT_EQ(rig.Attr(40, 15), 30) << "later passes clear in the normal colours";

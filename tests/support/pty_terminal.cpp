@@ -101,6 +101,7 @@ bool PtyTerminal::WaitForText(std::string_view utf8, int timeout_ms) {
     const bool got = Pump(std::min(50, MillisecondsLeft(deadline)));
     if (!got && (status_ || MillisecondsLeft(deadline) == 0)) return screen_.Contains(utf8);
   }
+  text_seen_at_ = Clock::now();
   // The rest of the frame that showed the text may still be on its way (a read can end in the
   // middle of one write); take it too, so the cells and the cursor are the frame's.
   WaitForQuiet(20, 1000);

@@ -13,6 +13,7 @@
 #include <sys/types.h>
 #include <termios.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,6 +48,8 @@ class PtyTerminal {
   // Until the program's output holds `bytes` (a query it asks, say), it has ended, or
   // `timeout_ms` have passed; returns at once when seen. True when the output holds them.
   bool WaitForOutput(std::string_view bytes, int timeout_ms = 10000);
+  // When the last WaitForText saw its text, before it read the rest of the frame.
+  std::chrono::steady_clock::time_point TextSeenAt() const { return text_seen_at_; }
   // Until no output came for `quiet_ms` (the program waits for a key), at most `timeout_ms`.
   void WaitForQuiet(int quiet_ms = 200, int timeout_ms = 10000);
   // Until the program has ended and its last output is read. True when it ended in time.
@@ -77,6 +80,7 @@ class PtyTerminal {
   std::optional<int> status_;
   PtyScreen screen_;
   std::string output_;
+  std::chrono::steady_clock::time_point text_seen_at_;
 };
 
 }  // namespace parayagi::testing

@@ -1,6 +1,6 @@
 #pragma once
 // The 80 x 25 text screen as the monitor shows it: cells and the visible cursor, nothing else.
-// Only the screen writer changes it; displays and tests read it.
+// Only the console changes it; displays and tests read it.
 
 #include <array>
 #include <cstdint>

@@ -50,7 +50,6 @@ void Console::Break() {
   typed_.clear();
   typed_pos_ = 0;
   Emit("^C\r\n");
-  writer_.ShowCursor();
   throw ProgramEnding{255};
 }
 
@@ -72,7 +71,6 @@ void Console::PutCells(int column, int line, std::span<const Cell> cells) {
 }
 
 void Console::Present() {
-  writer_.ShowCursor();
   if (graphics_ != nullptr) {
     display_.ShowGraphics(*graphics_);
   } else {

@@ -13,6 +13,9 @@ namespace parayagi {
 // The Unicode character the PC shows for a code page 437 byte (0 shows as a blank).
 char32_t Cp437ToUnicode(std::uint8_t byte);
 
+// Whether the byte shows as an empty cell: 0, the blank and 255.
+constexpr bool ShowsBlank(std::uint8_t byte) { return byte == 0 || byte == ' ' || byte == 0xFF; }
+
 // The code page 437 byte of a Unicode character, if it has one.
 std::optional<std::uint8_t> UnicodeToCp437(char32_t ch);
 

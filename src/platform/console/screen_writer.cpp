@@ -89,9 +89,4 @@ void ScreenWriter::PutStraight(std::uint8_t ch) {
   }
 }
 
-void ScreenWriter::ShowCursor() const {
-  screen_.cursor_column = column_;
-  screen_.cursor_line = line_;
-}
-
 }  // namespace parayagi

@@ -1,6 +1,7 @@
 #pragma once
-// The one place that changes the cell screen: text window, cursor, attribute, writing with
-// wrap and scroll and the control characters CR, LF and BS.
+// Writing on the cell screen: text window, cursor, attribute, writing with wrap and scroll and
+// the control characters CR, LF and BS. (The console itself only puts cells back and blanks
+// the screen for a drawing.)
 
 #include <cstdint>
 
@@ -31,8 +32,6 @@ class ScreenWriter {
   // One character straight to the screen at the cursor, in the cell's own colours, wrapping at
   // the screen's edge and scrolling the whole screen.
   void PutStraight(std::uint8_t ch);
-  // Places the cursor on the screen's cell screen for the display.
-  void ShowCursor() const;  // the cell screen is the monitor's, not the writer's state
 
   std::uint8_t attr = 0x07;
 
@@ -42,8 +41,9 @@ class ScreenWriter {
 
   CellScreen& screen_;
   TextWindow window_;
-  int column_ = 1;  // absolute
-  int line_ = 1;
+  // The cursor is the screen's own, so whatever ends the program shows it where it stands.
+  int& column_ = screen_.cursor_column;  // absolute
+  int& line_ = screen_.cursor_line;
 };
 
 }  // namespace parayagi

@@ -6,7 +6,6 @@
 namespace parayagi {
 namespace {
 
-bool IsBlank(std::uint8_t ch) { return ch == 0 || ch == ' ' || ch == 0xFF; }
 
 std::string TrueColour(int layer, int pc) {
   const Rgb& rgb = kPcPalette[pc];
@@ -61,7 +60,7 @@ bool Renderer::SameLook(const Look& a, const Look& b) {
 }
 
 Renderer::Look Renderer::LookOf(const Cell& cell) const {
-  return {IsBlank(cell.ch) ? std::uint8_t{' '} : cell.ch, pens_[cell.attr]};
+  return {ShowsBlank(cell.ch) ? std::uint8_t{' '} : cell.ch, pens_[cell.attr]};
 }
 
 std::string Renderer::ResetAttributes() {

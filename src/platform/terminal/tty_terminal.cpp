@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/console/cp437.h"
 #include "platform/terminal/terminal_replies.h"
 
 namespace parayagi {
@@ -25,8 +26,6 @@ constexpr std::string_view kAltRestore = "\x1b[?1036r";
 
 constexpr std::string_view kTooSmall =
     "Das Fenster ist zu klein: parayagi braucht 80 × 25 Zeichen.";
-
-bool IsBlank(std::uint8_t ch) { return ch == 0 || ch == ' ' || ch == 0xFF; }
 
 int Milliseconds(std::chrono::steady_clock::duration d) {
   return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(d).count());
@@ -296,7 +295,7 @@ void TtyTerminal::Finish(const CellScreen& screen) {
     int last = 0;
     for (int line = 1; line <= kScreenLines; ++line) {
       for (int column = 1; column <= kScreenColumns; ++column) {
-        if (!IsBlank(screen.At(column, line).ch)) last = line;
+        if (!ShowsBlank(screen.At(column, line).ch)) last = line;
       }
     }
     const int line = std::max(screen.cursor_line, last + 1);

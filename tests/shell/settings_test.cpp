@@ -1,0 +1,77 @@
+#include "shell/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace parayagi {
+namespace {
+
+Settings Read(const std::map<std::string, std::string>& environment, std::string& error) {
+  return ReadSettings(
+      [&environment](const char* name) -> const char* {
+        const auto it = environment.find(name);
+        return it == environment.end() ? nullptr : it->second.c_str();
+      },
+      error);
+}
+
+TEST(SettingsTest, NothingSetGivesTheDefaults) {
+  std::string error;
+  const Settings settings = Read({}, error);
+  EXPECT_EQ(error, "");
+  EXPECT_FALSE(settings.video_mode);
+  EXPECT_FALSE(settings.adapter);
+  EXPECT_EQ(settings.graphics, "auto");
+  EXPECT_FALSE(settings.printer);
+  EXPECT_FALSE(settings.no_color);
+}
+
+TEST(SettingsTest, VideoModeFromZeroTo255) {
+  const struct {
+    const char* text;
+    int mode;  // -1: refused
+  } cases[] = {{"0", 0},   {"3", 3},   {"7", 7}, {"255", 255}, {"256", -1},
+               {"-1", -1}, {"3x", -1}, {"", -1}, {" 3", -1}};
+  for (const auto& c : cases) {
+    std::string error;
+    const Settings settings = Read({{"PARAYAGI_VIDEO_MODE", c.text}}, error);
+    if (c.mode < 0) {
+      EXPECT_FALSE(settings.video_mode) << c.text;
+      EXPECT_NE(error.find("PARAYAGI_VIDEO_MODE"), std::string::npos) << c.text;
+    } else {
+      EXPECT_EQ(settings.video_mode, c.mode) << c.text;
+      EXPECT_EQ(error, "") << c.text;
+    }
+  }
+}
+
+TEST(SettingsTest, GraphicsNamesAreKnownOrRefused) {
+  for (const char* name : {"auto", "kitty", "sixel", "iterm", "symbols"}) {
+    std::string error;
+    EXPECT_EQ(Read({{"PARAYAGI_GRAPHICS", name}}, error).graphics, name);
+    EXPECT_EQ(error, "") << name;
+  }
+  std::string error;
+  EXPECT_EQ(Read({{"PARAYAGI_GRAPHICS", "sixels"}}, error).graphics, "auto");
+  EXPECT_EQ(error, "PARAYAGI_GRAPHICS kennt \"sixels\" nicht.");
+}
+
+TEST(SettingsTest, AdapterNamesAreKnownOrRefused) {
+  std::string error;
+  EXPECT_EQ(Read({{"PARAYAGI_ADAPTER", "herc"}}, error).adapter, Adapter::kHercules);
+  EXPECT_EQ(Read({{"PARAYAGI_ADAPTER", ""}}, error).adapter, std::nullopt);
+  EXPECT_EQ(error, "");
+  EXPECT_EQ(Read({{"PARAYAGI_ADAPTER", "hercules"}}, error).adapter, std::nullopt);
+  EXPECT_EQ(error, "PARAYAGI_ADAPTER kennt \"hercules\" nicht.");
+}
+
+TEST(SettingsTest, NoColorCountsOnlyWhenNotEmpty) {
+  std::string error;
+  EXPECT_TRUE(Read({{"NO_COLOR", "1"}}, error).no_color);
+  EXPECT_FALSE(Read({{"NO_COLOR", ""}}, error).no_color);
+}
+
+}  // namespace
+}  // namespace parayagi
