@@ -122,7 +122,7 @@ TEST(EntryTest, ARefusedLongWordGivesBackTheFrameItsEchoRanOver) {
   rig.console.WriteText(std::string(80 * 3, '\xBA'));  // a wall of frame characters
   const std::vector<std::string> before = rig.Lines();
   rig.console.MoveCursor(60, 4);
-  rig.console.SetCurrentAttr(0x1F);  // the entry's own colours differ from the frame's
+  rig.console.SetCurrentAttr(0x1F);      // the entry's own colours differ from the frame's
   rig.keys.Line(std::string(126, '9'));  // wraps over two further lines; beyond any real
   EXPECT_EQ(rig.Run([](Session& s) { ReadRealEntry(s); }), parayagi::kInputExhausted);
   for (int line = 4; line <= 6; ++line) {

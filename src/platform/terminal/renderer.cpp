@@ -6,7 +6,6 @@
 namespace parayagi {
 namespace {
 
-
 std::string TrueColour(int layer, int pc) {
   const Rgb& rgb = kPcPalette[pc];
   return "\x1b[" + std::to_string(layer) + ";2;" + std::to_string(rgb.r) + ";" +
