@@ -299,7 +299,7 @@ int Main() {
   std::fprintf(stderr, "bytes ...\n");
   const Bytes bytes = MeasureBytes();
   rows.push_back({"First frame, bytes (xterm-256color)", std::to_string(bytes.first_frame), "",
-                  "<= 4096 (issue 2: <= 2048)", bytes.first_frame <= 4096});
+                  "<= 2048", bytes.first_frame <= 2048});
   rows.push_back(
       {"A digit's echo, bytes", std::to_string(bytes.echo), "", "<= 16", bytes.echo <= 16});
   rows.push_back({"Yagi result screen after the entry screen, bytes",
