@@ -19,6 +19,7 @@
 #include "platform/printer/printer_factory.h"
 #include "platform/terminal/terminal_backend.h"
 #include "shell/command_line.h"
+#include "shell/command_refusal.h"
 #include "shell/main_menu.h"
 #include "shell/screen_conventions.h"
 #include "shell/session.h"
@@ -28,7 +29,6 @@ namespace {
 
 using namespace parayagi;
 
-constexpr int kUsageStatus = 2;
 constexpr int kFatalStatus = 70;
 
 int Fail(const std::string& message, int status) {

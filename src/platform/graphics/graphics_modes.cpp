@@ -5,8 +5,9 @@
 namespace parayagi {
 namespace {
 
-// The first mode of each adapter is the one detection chooses. The EGA with 64 KB and the
-// IBM 8514 are kept to 16 of their colours: the system draws only in colour 15.
+// The first mode of each adapter is the one detection chooses. The EGA with 64 KB (4 colours in
+// its high mode) and the IBM 8514 keep the 16-colour palette here: the drawings use colour 15
+// only, so nothing shown depends on the difference.
 constexpr std::array<GraphicsMode, 13> kModes = {{
     {Adapter::kCga, 4, 640, 200, 2},        // CGAHI
     {Adapter::kMcga, 5, 640, 480, 2},       // MCGAHI
