@@ -3,12 +3,16 @@
 #include <atomic>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <pthread.h>
 #include <spawn.h>
+#include <sys/signalfd.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 extern char** environ;
@@ -94,6 +98,15 @@ timespec ToTimespec(std::chrono::nanoseconds duration) {
   return {static_cast<time_t>(seconds.count()), static_cast<long>((duration - seconds).count())};
 }
 
+// A descriptor that turns readable when the child ends, for this thread alone: SIGCHLD goes to
+// whichever thread waits first, so with waits on several threads one of them could miss its
+// child's end. -1 where the kernel has none (before Linux 5.3).
+int ChildEndDescriptor(pid_t pid) { return static_cast<int>(syscall(SYS_pidfd_open, pid, 0)); }
+
+// Without such a descriptor the wait looks again this often, in case another thread took the
+// SIGCHLD meant for it.
+constexpr std::chrono::milliseconds kRecheckSlice{10};
+
 }  // namespace
 
 int TakenEndingSignal() { return taken_ending_signal.load(); }
@@ -129,11 +142,12 @@ std::unique_ptr<ChildProcess> ChildProcess::Start(const ChildSetup& setup, int& 
                                                 &spawn.attributes, argv.data(), environ);
   }
   if (error != 0) return nullptr;
-  return std::unique_ptr<ChildProcess>(new ChildProcess(pid));
+  return std::unique_ptr<ChildProcess>(new ChildProcess(pid, ChildEndDescriptor(pid)));
 }
 
 ChildProcess::~ChildProcess() {
   if (pid_ > 0) KillAndReap({ChildEnd::Kind::kInterrupted, 0});
+  if (end_fd_ >= 0) close(end_fd_);
 }
 
 ChildEnd ChildProcess::Wait(std::optional<std::chrono::milliseconds> limit, bool endings) {
@@ -152,40 +166,63 @@ void ChildProcess::Release() { pid_ = -1; }
 
 std::optional<ChildEnd> ChildProcess::WaitUntil(std::optional<Clock::time_point> deadline,
                                                 bool endings) {
+  // The ending signals are held, so they wait in a descriptor of their own to be taken.
+  const sigset_t ending_set = EndingSignals();
+  const int ending_fd = endings ? signalfd(-1, &ending_set, SFD_NONBLOCK | SFD_CLOEXEC) : -1;
   const ChildSignalBlock block;
   sigset_t wake;
   if (endings) {
-    wake = EndingSignals();
+    wake = ending_set;
   } else {
     sigemptyset(&wake);
   }
   sigaddset(&wake, SIGCHLD);
+  std::optional<ChildEnd> result;
   for (;;) {
     int status = 0;
     const pid_t ended = waitpid(pid_, &status, WNOHANG);
     if (ended == pid_) {
       pid_ = -1;
-      return EndOfStatus(status);
+      result = EndOfStatus(status);
+      break;
     }
     if (ended < 0 && errno != EINTR) {
       pid_ = -1;
-      return ChildEnd{ChildEnd::Kind::kSignalled, 0};
+      result = ChildEnd{ChildEnd::Kind::kSignalled, 0};
+      break;
+    }
+    std::optional<Clock::duration> left;
+    if (deadline) {
+      left = *deadline - Clock::now();
+      if (*left <= Clock::duration::zero()) break;
     }
     int signal = 0;
-    if (deadline) {
-      const auto left = *deadline - Clock::now();
-      if (left <= Clock::duration::zero()) return std::nullopt;
-      const timespec wait = ToTimespec(left);
-      signal = sigtimedwait(&wake, nullptr, &wait);
+    if (end_fd_ >= 0 && (!endings || ending_fd >= 0)) {
+      pollfd watched[2] = {{end_fd_, POLLIN, 0}, {ending_fd, POLLIN, 0}};
+      const timespec wait = left ? ToTimespec(*left) : timespec{};
+      if (ppoll(watched, endings ? 2 : 1, left ? &wait : nullptr, nullptr) > 0 &&
+          (watched[1].revents & POLLIN) != 0) {
+        signalfd_siginfo info{};
+        // Another thread's wait may have taken it first.
+        if (read(ending_fd, &info, sizeof info) == sizeof info) {
+          signal = static_cast<int>(info.ssi_signo);
+        }
+      }
     } else {
-      signal = sigwaitinfo(&wake, nullptr);
+      const Clock::duration slice =
+          left ? std::min<Clock::duration>(*left, kRecheckSlice) : Clock::duration(kRecheckSlice);
+      const timespec wait = ToTimespec(slice);
+      signal = sigtimedwait(&wake, nullptr, &wait);
     }
     if (signal > 0 && signal != SIGCHLD) {
       taken_ending_signal.store(signal);
       if (endings_shared.load()) kill(getpid(), signal);
-      return ChildEnd{ChildEnd::Kind::kInterrupted, signal};
+      result = ChildEnd{ChildEnd::Kind::kInterrupted, signal};
+      break;
     }
   }
+  if (ending_fd >= 0) close(ending_fd);
+  return result;
 }
 
 ChildEnd ChildProcess::KillAndReap(ChildEnd reason) {

@@ -88,12 +88,13 @@ class ChildProcess {
  private:
   using Clock = std::chrono::steady_clock;
 
-  explicit ChildProcess(pid_t pid) : pid_(pid) {}
+  ChildProcess(pid_t pid, int end_fd) : pid_(pid), end_fd_(end_fd) {}
   // None when `deadline` passed with the child still running.
   std::optional<ChildEnd> WaitUntil(std::optional<Clock::time_point> deadline, bool endings);
   ChildEnd KillAndReap(ChildEnd reason);
 
   pid_t pid_;
+  int end_fd_;  // readable once the child has ended; -1 without
 };
 
 }  // namespace parayagi

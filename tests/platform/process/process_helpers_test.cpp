@@ -6,6 +6,8 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/process/child_process.h"
 #include "platform/process/file_replace.h"
@@ -93,6 +95,33 @@ TEST(ChildProcess, ExitStatusSignalAndTimeLimit) {
 
   EXPECT_FALSE(ChildProcess::Start({{"no-such-program-here"}, "", -1, {}}, error));
   EXPECT_EQ(error, ENOENT);
+}
+
+// The end of one thread's child must not be missed because another thread's wait took the
+// news of it: that wait would then sit out its whole limit before looking again.
+TEST(ChildProcess, WaitsOnSeveralThreadsEachSeeTheirOwnChildEnd) {
+  constexpr int kThreads = 8;
+  constexpr int kRunsEach = 12;
+  constexpr auto kLimit = std::chrono::seconds(20);
+  std::vector<int> prompt(kThreads, 0);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([t, &prompt, kLimit] {
+      for (int run = 0; run < kRunsEach; ++run) {
+        int error = 0;
+        const auto child = ChildProcess::Start({{"true"}, "/bin/true", -1, {}}, error);
+        if (!child) continue;
+        const auto start = std::chrono::steady_clock::now();
+        const ChildEnd end = child->Wait(kLimit, false);
+        if (end.kind == ChildEnd::Kind::kExited &&
+            std::chrono::steady_clock::now() - start < kLimit / 2) {
+          ++prompt[static_cast<std::size_t>(t)];
+        }
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_THAT(prompt, ::testing::Each(kRunsEach));
 }
 
 }  // namespace
