@@ -107,7 +107,7 @@ void Dl6wuTargets() {
   std::printf("%-8s %-4s %7s %8s %8s %8s %6s %10s  %s\n", "MHz", "el", "boom/l", "dBi", "curve",
               "F/B", "SWR", "classic", "target");
   for (double frequency : {144.3, 432.2, 1296.2}) {
-    for (int elements : {6, 10, 12, 15, 20, 25, 30, 40}) {
+    for (int elements : {6, 8, 10, 12, 15, 20, 25, 30, 40}) {
       const YagiModel model = Dl6wu(frequency, elements, 4);
       const double boom = model.Elements.back().PositionCm / (kLightSpeedCmMhz / frequency);
       const StepFigures f = Spot(model);

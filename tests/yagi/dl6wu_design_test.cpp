@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "yagi/driven_resonance.h"
 #include "yagi_nec_support.h"
@@ -50,6 +51,20 @@ TEST(Dl6wuDesign, ALongBoomGainsWhatHisCurveSaysAndTheFeedIsResonant) {
   EXPECT_GE(figures.GainDbi, 7.773 * std::log10(boom) + 11.43 - 1);
   EXPECT_GE(figures.FrontToBackDb, 15);
   EXPECT_LT(std::fabs(figures.ImpedanceOhm.imag()), 1);
+}
+
+// The taper alone left these counts under 15 dB F/B; what they are given for it must not cost
+// more than half a decibel against his curve.
+TEST(Dl6wuDesign, CountsThatNeedAnAdjustmentKeepTheFrontToBack) {
+  for (const auto& [frequency, elements] :
+       {std::pair{144.3, 6}, {144.3, 8}, {144.3, 12}, {432.2, 6}}) {
+    const YagiModel model = Resonant(frequency, elements, 4);
+    const StepFigures figures = AtDesign(model);
+    const double boom = model.Elements.back().PositionCm / (29979.2458 / frequency);
+    EXPECT_GE(figures.FrontToBackDb, 15) << frequency << " MHz, " << elements << " elements";
+    EXPECT_GE(figures.GainDbi, 7.773 * std::log10(boom) + 11.43 - 0.5)
+        << frequency << " MHz, " << elements << " elements";
+  }
 }
 
 }  // namespace
