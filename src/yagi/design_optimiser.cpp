@@ -27,6 +27,13 @@ constexpr double kSettingSpread = 0.1;
 constexpr double kAdaptation = 0.1;  // the share of a generation's successes in the means
 // The first population lies within this share of the box around the start.
 constexpr double kStartSpread = 0.1;
+// The ε constraint method (Takahama and Sakai, 2006): while the search is young, a shortfall
+// from the goal up to a level counts as none, so the population may cross designs just short
+// of the goal on its way to better ones. The level starts at the shortfall of this share of the
+// first population and falls to none, as (1 - t)^kLevelPower, by this share of the budget.
+constexpr double kLevelQuantile = 0.2;
+constexpr double kLevelPower = 5;
+constexpr double kLevelBudgetShare = 0.5;
 
 BandFigures Unjudged() {
   const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -104,6 +111,25 @@ Point Scattered(const Point& centre, const SearchBox& box, double spread, Seeded
   return x;
 }
 
+// `Better`, with shortfalls up to `level` taken as none.
+bool BetterAtLevel(const BandFigures& a, const BandFigures& b, const BandGoal& goal, double level) {
+  const double miss_a = GoalShortfall(a, goal);
+  const double miss_b = GoalShortfall(b, goal);
+  if ((miss_a <= level && miss_b <= level) || miss_a == miss_b) return a.GainDbi > b.GainDbi;
+  return miss_a < miss_b;
+}
+
+double StartLevel(const std::vector<Candidate>& population, const BandGoal& goal) {
+  std::vector<double> misses;
+  for (const Candidate& candidate : population) {
+    misses.push_back(candidate.judged ? GoalShortfall(candidate.figures, goal) : HUGE_VAL);
+  }
+  std::sort(misses.begin(), misses.end());
+  const double level =
+      misses[static_cast<std::size_t>(kLevelQuantile * static_cast<double>(misses.size() - 1))];
+  return std::isfinite(level) ? level : 0;
+}
+
 std::size_t PopulationSize(std::size_t variables) {
   return std::clamp<std::size_t>(variables / 2 + 4, 8, 40);
 }
@@ -128,6 +154,8 @@ std::optional<SearchResult> DifferentialEvolution(const DesignJudge& judge, cons
   tally.Count(population);
   if (size < 4) return tally.Result();  // too few for a difference of two others
 
+  const double start_level = StartLevel(population, goal);
+  const double level_end = kLevelBudgetShare * settings.Evaluations;
   std::vector<Point> archive;
   double mean_weight = kStartWeight;
   double mean_crossover = kStartCrossover;
@@ -136,8 +164,10 @@ std::optional<SearchResult> DifferentialEvolution(const DesignJudge& judge, cons
   while (tally.Left() > 0) {
     std::vector<std::size_t> ranking(size);
     for (std::size_t i = 0; i < size; ++i) ranking[i] = i;
+    const double young = 1 - tally.Evaluations() / level_end;
+    const double level = young > 0 ? start_level * std::pow(young, kLevelPower) : 0;
     std::stable_sort(ranking.begin(), ranking.end(), [&](std::size_t a, std::size_t b) {
-      return Better(population[a].figures, population[b].figures, goal);
+      return BetterAtLevel(population[a].figures, population[b].figures, goal, level);
     });
     const std::size_t trials = std::min(size, static_cast<std::size_t>(tally.Left()));
     std::vector<Candidate> offspring(trials, Candidate{Point(n), Unjudged(), false});
@@ -176,7 +206,8 @@ std::optional<SearchResult> DifferentialEvolution(const DesignJudge& judge, cons
     int successes = 0;
     for (std::size_t i = 0; i < trials; ++i) {
       if (!offspring[i].judged) continue;
-      if (!population[i].judged || Better(offspring[i].figures, population[i].figures, goal)) {
+      if (!population[i].judged ||
+          BetterAtLevel(offspring[i].figures, population[i].figures, goal, level)) {
         weight_sum += weights[i];
         weight_squares += weights[i] * weights[i];
         crossover_sum += crossovers[i];
@@ -187,7 +218,7 @@ std::optional<SearchResult> DifferentialEvolution(const DesignJudge& judge, cons
           archive[random.Below(size)] = population[i].x;
         }
         population[i] = offspring[i];
-      } else if (!Better(population[i].figures, offspring[i].figures, goal)) {
+      } else if (!BetterAtLevel(population[i].figures, offspring[i].figures, goal, level)) {
         population[i] = offspring[i];  // as good: drifting along a plateau
       }
     }

@@ -1,8 +1,8 @@
 #pragma once
 // A derivative-free search for the best antenna within a box of variables: differential
-// evolution (JADE: current-to-pbest with an archive, its weight and crossover adapting), each
-// generation's candidates judged in parallel, the same result for the same seed whatever the
-// number of threads.
+// evolution (JADE: current-to-pbest with an archive, its weight and crossover adapting; the
+// goal relaxed early in the search by the ε constraint method), each generation's candidates
+// judged in parallel, the same result for the same seed whatever the number of threads.
 
 #include <cstdint>
 #include <functional>
