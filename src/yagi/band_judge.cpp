@@ -106,14 +106,14 @@ std::optional<BandFigures> FiguresOfSweep(const YagiModel& model,
 
 std::optional<BandFigures> JudgeByNec(const YagiModel& model, double low_mhz, double high_mhz,
                                       const std::optional<MatchChoice>& match,
-                                      std::string_view path_variable) {
+                                      std::string_view path_variable, int steps) {
   const NecOutput output =
-      RunNec2cOutput(JudgeDeck(model, {low_mhz, high_mhz, kJudgeSweepSteps}), path_variable);
+      RunNec2cOutput(JudgeDeck(model, {low_mhz, high_mhz, steps}), path_variable);
   if (output.Result != NecRun::Outcome::kAnalysed) return std::nullopt;
-  const std::optional<std::vector<SweepStep>> steps =
+  const std::optional<std::vector<SweepStep>> swept =
       ParseNecSweep(output.Text, FeedTag(model), kJudgePatternPoints);
-  if (!steps || steps->size() != kJudgeSweepSteps) return std::nullopt;
-  return FiguresOfSweep(model, *steps, match);
+  if (!swept || swept->size() != static_cast<std::size_t>(steps)) return std::nullopt;
+  return FiguresOfSweep(model, *swept, match);
 }
 
 }  // namespace parayagi

@@ -41,9 +41,9 @@ std::optional<BandFigures> FiguresOfSweep(const YagiModel& model,
                                           const std::vector<SweepStep>& steps,
                                           const std::optional<MatchChoice>& match);
 
-// nec2c over `band`; none when it did not run or the match cannot be built.
+// nec2c over `band` in `steps` steps; none when it did not run or the match cannot be built.
 std::optional<BandFigures> JudgeByNec(const YagiModel& model, double low_mhz, double high_mhz,
                                       const std::optional<MatchChoice>& match,
-                                      std::string_view path_variable);
+                                      std::string_view path_variable, int steps = kJudgeSweepSteps);
 
 }  // namespace parayagi

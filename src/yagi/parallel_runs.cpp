@@ -1,5 +1,7 @@
 #include "yagi/parallel_runs.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <exception>
@@ -11,7 +13,16 @@
 
 namespace parayagi {
 
-unsigned CoreCount() { return std::max(1u, std::thread::hardware_concurrency()); }
+unsigned CoreCount() {
+  // The cores this process may run on (taskset, a container's share), not all the machine has:
+  // more nec2c runs than those would only wait for each other.
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
+    return static_cast<unsigned>(std::max(1, CPU_COUNT(&allowed)));
+  }
+  return std::max(1u, std::thread::hardware_concurrency());
+}
 
 void RunInParallel(std::size_t count, unsigned workers,
                    const std::function<void(std::size_t)>& job) {

@@ -6,7 +6,7 @@
 
 namespace parayagi {
 
-// The cores this machine offers, at least 1.
+// The cores this process may run on, at least 1.
 unsigned CoreCount();
 
 // Told to end (SIGINT, SIGTERM, SIGHUP) while jobs ran: the nec2c runs are stopped and their

@@ -317,7 +317,8 @@ int RunYagiCommand(const CommandWords& words, CommandContext& context) {
   }
   const double diameter = request->Options.ElementDiameterMm;
   YagiModel model = ModelOfCutList(build.Cut, build.FrequencyMhz, diameter);
-  const bool checking = words.Flag("--check") || request->Plot;
+  // The optimised antenna is always shown with its check.
+  const bool checking = words.Flag("--check") || words.Flag("--optimise") || request->Plot;
   const BandEdges band = request->Band ? *request->Band : DefaultBand(request->Frequency);
   std::vector<ResultGroup> tuned;
   try {

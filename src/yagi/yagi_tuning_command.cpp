@@ -78,7 +78,8 @@ void AddFigures(ResultGroup& group, const BandFigures& figures, const std::strin
       {"swr_50" + suffix, "größtes SWR an 50 Ohm" + label, "", Finite(figures.Swr), 2});
 }
 
-ResultGroup OptimisationGroup(const TuningRequest& request, const Optimisation& done) {
+ResultGroup OptimisationGroup(const TuningRequest& request, const Optimisation& done,
+                              bool goal_met) {
   ResultGroup group = Group("optimisation", "Optimierung mit nec2c");
   group.quantities = {
       {"evaluations", "Rechnungen", "", static_cast<long long>(done.Search.Evaluations), 0},
@@ -87,13 +88,13 @@ ResultGroup OptimisationGroup(const TuningRequest& request, const Optimisation& 
       {"min_front_to_back_db", "Ziel: Vor-Rück-Verhältnis mindestens", "dB",
        request.Goal.MinFrontToBackDb, 1},
       {"max_swr_50", "Ziel: SWR höchstens", "", request.Goal.MaxSwr, 2},
-      {"goal_met", "Ziel erreicht", "", done.Search.MeetsGoal, 0},
+      {"goal_met", "Ziel erreicht", "", goal_met, 0},
   };
   AddFigures(group, done.Search.StartFigures, "_before", " vorher");
   AddFigures(group, done.Search.Figures, "", " nachher");
   group.notes = {
-      "Über das Band der Prüfung in 5 Schritten; der Zuschnitt oben ist der "
-      "optimierte, die Spalte Dicke enthält die Änderung der Optimierung."};
+      "Über das Band der Prüfung in 5 Schritten, das Ziel auch in ihren 11; der Zuschnitt oben "
+      "ist der optimierte, die Spalte Dicke enthält die Änderung der Optimierung."};
   if (request.Match) group.notes.push_back("SWR nach der Anpassung (--match).");
   return group;
 }
@@ -272,7 +273,7 @@ const std::vector<CommandOption>& TuningOptions() {
   static const std::vector<CommandOption> options = {
       {"--optimise", "",
        "Längen und Positionen mit nec2c optimieren:\nhöchster Gewinn bei Vor-Rück-Verhältnis\n"
-       "und SWR im Band (--check-Band)"},
+       "und SWR im Band (--check-Band); mit Prüfung"},
       {"--free-boom", "", "mit --optimise: die Boomlänge darf sich\nändern"},
       {"--min-fb", "DB",
        "Ziel der Optimierung: Vor-Rück-Verhältnis\nim Band mindestens (Vorgabe 20)"},
@@ -401,12 +402,19 @@ std::vector<ResultGroup> RunTuning(const TuningRequest& request, const TuningCon
       model = done->Tuned;
       FollowModel(model, build);
       build.Notes.push_back("Zuschnitt und Positionen: optimiert mit nec2c (--optimise).");
-      if (!done->Search.MeetsGoal) {
+      // The search looked at 5 steps of the band; the goal is met only if the check's steps,
+      // which fall between them, agree.
+      const std::optional<BandFigures> confirmed =
+          JudgeByNec(model, context.Band.LowMhz, context.Band.HighMhz, request.Match,
+                     context.PathVariable, kCheckSteps);
+      const bool goal_met =
+          done->Search.MeetsGoal && confirmed && GoalShortfall(*confirmed, request.Goal) == 0;
+      if (!goal_met) {
         err << "parayagi yagi: Warnung: die Optimierung hat das Ziel (Vor-Rück-Verhältnis ab "
             << GermanNumber(request.Goal.MinFrontToBackDb, 1) << " dB, SWR bis "
             << GermanNumber(request.Goal.MaxSwr, 2) << ") nicht erreicht.\n";
       }
-      groups.push_back(OptimisationGroup(request, *done));
+      groups.push_back(OptimisationGroup(request, *done, goal_met));
     }
   }
   if (request.Match)

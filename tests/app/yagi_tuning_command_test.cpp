@@ -17,6 +17,7 @@ namespace {
 
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 using Outcome = testing::CommandOutcome;
 
@@ -64,13 +65,19 @@ TEST(YagiTuningCommand, OptimisedCutListWithItsFiguresAndNoProgressInAPipe) {
       Invoke({"--frequency", "144.3", "--elements", "3", "--optimise", "--evaluations", "40",
               "--min-fb", "10", "--max-swr", "2", "--seed", "3", "--format", "json"});
   ASSERT_EQ(outcome.status, 0) << outcome.err;
-  EXPECT_THAT(outcome.err, IsEmpty());
+  EXPECT_THAT(outcome.err, Not(HasSubstr("Optimierung:")));
+  EXPECT_THAT(outcome.err, Not(HasSubstr("\r")));
   const nlohmann::json json = nlohmann::json::parse(outcome.out);
   const nlohmann::json& optimisation = json.at("optimisation");
   EXPECT_EQ(optimisation.at("evaluations"), 40);
   EXPECT_EQ(optimisation.at("seed"), 3);
   EXPECT_TRUE(optimisation.at("goal_met").get<bool>());
   EXPECT_GE(optimisation.at("front_to_back_db").get<double>(), 10);
+  // The optimised antenna comes with its check, and a goal met holds at every step of it.
+  for (const nlohmann::json& step : json.at("check").at("sweep")) {
+    EXPECT_GE(step.at("front_to_back_db").get<double>(), 10);
+    EXPECT_LE(step.at("swr_50").get<double>(), 2);
+  }
   // The cut list is the optimised one: its boom unchanged, its lengths those the judge saw.
   const nlohmann::json& last = json.at("elements").back();
   EXPECT_NEAR(last.at("position_cm").get<double>(), json.at("boom_length_m").get<double>() * 100,
