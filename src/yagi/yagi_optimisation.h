@@ -15,7 +15,8 @@
 
 namespace parayagi {
 
-// About 50 s on two busy cores for 15 elements (a judge's run takes some 70 ms there).
+// Under a minute on two cores for 15 elements: 21 s where a judge's run takes some 35 ms, 53 s
+// on a machine half as fast. Twice the runs would gain about 0.5 dB there but not keep to it.
 inline constexpr int kDefaultEvaluations = 1200;
 inline constexpr std::uint64_t kDefaultSeed = 1;
 
