@@ -1,6 +1,7 @@
 #pragma once
-// An element list as the optimiser's variables: every element's length, and the position of
-// every element but the reflector (at 0) and, unless the boom may change, the last one.
+// An element list as the optimiser's variables: every element's length, and every gap from one
+// element to the next; the reflector stays at 0 and, unless the boom may change, the gaps are
+// scaled together to keep its length.
 
 #include <vector>
 
@@ -16,8 +17,8 @@ struct Tuning {
 
 std::vector<double> TuningVariables(const Tuning& tuning);
 
-// Lengths within 8 % of the start's; each position within 0.4 of the start's gap to either
-// neighbour, so the elements keep their order and never meet.
+// Lengths within 8 % of the start's, gaps within 70 % of the start's (before any scaling), so
+// the elements keep their order and never meet.
 SearchBox TuningBox(const Tuning& tuning);
 
 // The start with the variables' lengths and positions.

@@ -62,14 +62,14 @@ TEST(YagiTuningCommand, RefusesWordsItCannotUse) {
 
 TEST(YagiTuningCommand, OptimisedCutListWithItsFiguresAndNoProgressInAPipe) {
   const Outcome outcome =
-      Invoke({"--frequency", "144.3", "--elements", "3", "--optimise", "--evaluations", "40",
+      Invoke({"--frequency", "144.3", "--elements", "3", "--optimise", "--evaluations", "60",
               "--min-fb", "10", "--max-swr", "2", "--seed", "3", "--format", "json"});
   ASSERT_EQ(outcome.status, 0) << outcome.err;
   EXPECT_THAT(outcome.err, Not(HasSubstr("Optimierung:")));
   EXPECT_THAT(outcome.err, Not(HasSubstr("\r")));
   const nlohmann::json json = nlohmann::json::parse(outcome.out);
   const nlohmann::json& optimisation = json.at("optimisation");
-  EXPECT_EQ(optimisation.at("evaluations"), 40);
+  EXPECT_EQ(optimisation.at("evaluations"), 60);
   EXPECT_EQ(optimisation.at("seed"), 3);
   EXPECT_TRUE(optimisation.at("goal_met").get<bool>());
   EXPECT_GE(optimisation.at("front_to_back_db").get<double>(), 10);
