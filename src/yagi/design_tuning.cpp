@@ -5,7 +5,7 @@
 namespace parayagi {
 namespace {
 
-constexpr double kLengthShare = 0.08;
+constexpr double kLengthShare = 0.05;
 // Gaps rather than positions: one gap can grow while its neighbours shrink, so the search may
 // spread the directors anew along the boom, and the elements always keep their order.
 constexpr double kGapShare = 0.7;

@@ -17,7 +17,7 @@ struct Tuning {
 
 std::vector<double> TuningVariables(const Tuning& tuning);
 
-// Lengths within 8 % of the start's, gaps within 70 % of the start's (before any scaling), so
+// Lengths within 5 % of the start's, gaps within 70 % of the start's (before any scaling), so
 // the elements keep their order and never meet.
 SearchBox TuningBox(const Tuning& tuning);
 
