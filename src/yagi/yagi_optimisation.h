@@ -16,7 +16,7 @@
 namespace parayagi {
 
 // Under a minute on two cores for 15 elements: 21 s where a judge's run takes some 35 ms, 53 s
-// on a machine half as fast. Twice the runs would gain about 0.5 dB there but not keep to it.
+// on a machine half as fast. Twice the runs gain 0.1 to 0.2 dB there but would not keep to it.
 inline constexpr int kDefaultEvaluations = 1200;
 inline constexpr std::uint64_t kDefaultSeed = 1;
 
