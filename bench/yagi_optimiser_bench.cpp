@@ -16,6 +16,7 @@
 #include "yagi/cut_list.h"
 #include "yagi/design_check.h"
 #include "yagi/design_tuning.h"
+#include "yagi/respaced_start.h"
 #include "yagi/yagi_optimisation.h"
 
 namespace parayagi::bench {
@@ -79,19 +80,36 @@ Row Checked(const YagiModel& model, double seconds, double cpu) {
   return row;
 }
 
-template <typename Search>
-Row Measure(const YagiModel& start, Search search) {
+// `tune` gives the tuned antenna; its time and processor use with it.
+template <typename Tune>
+Row Measure(Tune tune) {
+  const double cpu = CpuSeconds();
+  const Clock::time_point begun = Clock::now();
+  const YagiModel tuned = tune();
+  const double seconds = std::chrono::duration<double>(Clock::now() - begun).count();
+  return Checked(tuned, seconds, CpuSeconds() - cpu);
+}
+
+// As `yagi --optimise` does it for a design of the rules.
+YagiModel Optimised(const YagiModel& start) {
+  std::vector<YagiModel> more_starts;
+  if (std::optional<YagiModel> layout = Dl6wuLayoutOnBoom(start, Path())) {
+    more_starts.push_back(*layout);
+  }
+  return OptimiseModel(start, more_starts, false, BandGoal{}, {kBand, std::nullopt, kWorkers},
+                       kDefaultEvaluations, kDefaultSeed, Path())
+      ->Tuned;
+}
+
+YagiModel RandomlySearched(const YagiModel& start) {
   const Tuning tuning{start, false};
   const DesignJudge judge = [&](const std::vector<double>& x) {
     return JudgeByNec(TunedModel(tuning, x), kBand.LowMhz, kBand.HighMhz, std::nullopt, Path());
   };
-  const double cpu = CpuSeconds();
-  const Clock::time_point begun = Clock::now();
   const std::optional<SearchResult> result =
-      search(judge, TuningVariables(tuning), TuningBox(tuning), BandGoal{},
-             SearchSettings{kDefaultEvaluations, kDefaultSeed, kWorkers});
-  const double seconds = std::chrono::duration<double>(Clock::now() - begun).count();
-  return Checked(TunedModel(tuning, result->Best), seconds, CpuSeconds() - cpu);
+      RandomSearch(judge, TuningVariables(tuning), TuningBox(tuning), BandGoal{},
+                   SearchSettings{kDefaultEvaluations, kDefaultSeed, kWorkers});
+  return TunedModel(tuning, result->Best);
 }
 
 // `parayagi yagi ... --match KIND --format json` of the release program: its match figures.
@@ -145,10 +163,8 @@ int main() {
     const YagiModel start = Classic(elements);
     std::printf("%d elements\n", elements);
     Print("start", Checked(start, 0, 0), Target(start));
-    Print("differential evolution",
-          Measure(start, [](auto&&... a) { return DifferentialEvolution(a...); }), Target(start));
-    Print("random search", Measure(start, [](auto&&... a) { return RandomSearch(a...); }),
-          Target(start));
+    Print("optimiser", Measure([&] { return Optimised(start); }), Target(start));
+    Print("random search", Measure([&] { return RandomlySearched(start); }), Target(start));
   }
 
   std::printf(

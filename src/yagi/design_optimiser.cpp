@@ -136,20 +136,28 @@ std::size_t PopulationSize(std::size_t variables) {
 
 }  // namespace
 
-std::optional<SearchResult> DifferentialEvolution(const DesignJudge& judge, const Point& start,
+std::optional<SearchResult> DifferentialEvolution(const DesignJudge& judge,
+                                                  const std::vector<Point>& starts,
                                                   const SearchBox& box, const BandGoal& goal,
                                                   const SearchSettings& settings,
                                                   const SearchListener& listener) {
   SeededRandom random(settings.Seed);
   Tally tally(goal, settings, listener);
-  const std::size_t n = start.size();
-  if (settings.Evaluations <= 0) return std::nullopt;
+  if (settings.Evaluations <= 0 || starts.empty()) return std::nullopt;
+  const std::size_t n = starts.front().size();
 
+  // The starts themselves first, then points scattered round each in turn.
+  std::vector<Point> centres = starts;
+  for (Point& centre : centres) {
+    for (std::size_t j = 0; j < n; ++j) centre[j] = std::clamp(centre[j], box.Low[j], box.High[j]);
+  }
   const std::size_t size =
       std::min<std::size_t>(PopulationSize(n), static_cast<std::size_t>(settings.Evaluations));
-  std::vector<Candidate> population(size, Candidate{start, Unjudged(), false});
-  for (std::size_t i = 1; i < size; ++i)
-    population[i].x = Scattered(start, box, kStartSpread, random);
+  std::vector<Candidate> population(size, Candidate{centres.front(), Unjudged(), false});
+  for (std::size_t i = 1; i < size; ++i) {
+    const Point& centre = centres[i % centres.size()];
+    population[i].x = i < centres.size() ? centre : Scattered(centre, box, kStartSpread, random);
+  }
   JudgeAll(judge, population, settings.Workers);
   tally.Count(population);
   if (size < 4) return tally.Result();  // too few for a difference of two others

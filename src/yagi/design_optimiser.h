@@ -46,9 +46,11 @@ struct SearchResult {
   BandFigures StartFigures;  // of the start, the first candidate judged
 };
 
-// None when not a single candidate, the start included, could be judged.
+// The first population holds `starts` (each brought into the box) and points scattered round
+// them; the first start is the design the result is measured against (StartFigures). None
+// when not a single candidate, the starts included, could be judged.
 std::optional<SearchResult> DifferentialEvolution(const DesignJudge& judge,
-                                                  const std::vector<double>& start,
+                                                  const std::vector<std::vector<double>>& starts,
                                                   const SearchBox& box, const BandGoal& goal,
                                                   const SearchSettings& settings,
                                                   const SearchListener& listener = {});

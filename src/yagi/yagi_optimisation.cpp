@@ -8,7 +8,8 @@
 
 namespace parayagi {
 
-std::optional<Optimisation> OptimiseModel(const YagiModel& start, bool free_boom,
+std::optional<Optimisation> OptimiseModel(const YagiModel& start,
+                                          const std::vector<YagiModel>& more_starts, bool free_boom,
                                           const BandGoal& goal, const JudgeSettings& judging,
                                           int evaluations, std::uint64_t seed,
                                           std::string_view path_variable,
@@ -18,9 +19,12 @@ std::optional<Optimisation> OptimiseModel(const YagiModel& start, bool free_boom
     return JudgeByNec(TunedModel(tuning, variables), judging.Band.LowMhz, judging.Band.HighMhz,
                       judging.Match, path_variable);
   };
-  const std::optional<SearchResult> search =
-      DifferentialEvolution(judge, TuningVariables(tuning), TuningBox(tuning), goal,
-                            {evaluations, seed, judging.Workers}, listener);
+  std::vector<std::vector<double>> starts = {TuningVariables(tuning)};
+  for (const YagiModel& other : more_starts) {
+    starts.push_back(TuningVariables({other, free_boom}));
+  }
+  const std::optional<SearchResult> search = DifferentialEvolution(
+      judge, starts, TuningBox(tuning), goal, {evaluations, seed, judging.Workers}, listener);
   if (!search) return std::nullopt;
   return Optimisation{TunedModel(tuning, search->Best), *search};
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "yagi/band_judge.h"
 #include "yagi/build_tolerance.h"
@@ -31,8 +32,10 @@ struct Optimisation {
   SearchResult Search;
 };
 
-// None when nec2c could not judge a single candidate.
-std::optional<Optimisation> OptimiseModel(const YagiModel& start, bool free_boom,
+// From `start`, with `more_starts` (as many elements each) seeding the search beside it. None
+// when nec2c could not judge a single candidate.
+std::optional<Optimisation> OptimiseModel(const YagiModel& start,
+                                          const std::vector<YagiModel>& more_starts, bool free_boom,
                                           const BandGoal& goal, const JudgeSettings& judging,
                                           int evaluations, std::uint64_t seed,
                                           std::string_view path_variable,

@@ -10,6 +10,7 @@
 #include "yagi/design_check.h"
 #include "yagi/nec_model_run.h"
 #include "yagi/parallel_runs.h"
+#include "yagi/respaced_start.h"
 #include "yagi/yagi_command.h"
 #include "yagi/yagi_optimisation.h"
 
@@ -78,8 +79,8 @@ void AddFigures(ResultGroup& group, const BandFigures& figures, const std::strin
       {"swr_50" + suffix, "größtes SWR an 50 Ohm" + label, "", Finite(figures.Swr), 2});
 }
 
-ResultGroup OptimisationGroup(const TuningRequest& request, const Optimisation& done,
-                              bool goal_met) {
+ResultGroup OptimisationGroup(const TuningRequest& request, const Optimisation& done, bool goal_met,
+                              bool respaced) {
   ResultGroup group = Group("optimisation", "Optimierung mit nec2c");
   group.quantities = {
       {"evaluations", "Rechnungen", "", static_cast<long long>(done.Search.Evaluations), 0},
@@ -95,6 +96,10 @@ ResultGroup OptimisationGroup(const TuningRequest& request, const Optimisation& 
   group.notes = {
       "Über das Band der Prüfung in 5 Schritten, das Ziel auch in ihren 11; der Zuschnitt oben "
       "ist der optimierte, die Spalte Dicke enthält die Änderung der Optimierung."};
+  if (respaced) {
+    group.notes.push_back(
+        "Die Suche begann auch bei DL6WUs Abständen, über denselben Boom gestreckt.");
+  }
   if (request.Match) group.notes.push_back("SWR nach der Anpassung (--match).");
   return group;
 }
@@ -389,9 +394,16 @@ std::vector<ResultGroup> RunTuning(const TuningRequest& request, const TuningCon
         err << '\r' << ProgressLine(progress) << "\x1b[K" << std::flush;
       };
     }
+    // The rules' gaps grow too fast for a long boom: DL6WU's spacing on it starts the search too.
+    std::vector<YagiModel> more_starts;
+    if (build.Method == "classic") {
+      if (std::optional<YagiModel> layout = Dl6wuLayoutOnBoom(model, context.PathVariable)) {
+        more_starts.push_back(*layout);
+      }
+    }
     const std::optional<Optimisation> done =
-        OptimiseModel(model, request.FreeBoom, request.Goal, judging, request.Evaluations,
-                      request.Seed, context.PathVariable, listener);
+        OptimiseModel(model, more_starts, request.FreeBoom, request.Goal, judging,
+                      request.Evaluations, request.Seed, context.PathVariable, listener);
     if (context.ShowProgress) err << "\r\x1b[K" << std::flush;
     if (!done) {
       err << "parayagi yagi: --optimise " << kNeedsNec2c << '\n';
@@ -414,7 +426,7 @@ std::vector<ResultGroup> RunTuning(const TuningRequest& request, const TuningCon
             << GermanNumber(request.Goal.MinFrontToBackDb, 1) << " dB, SWR bis "
             << GermanNumber(request.Goal.MaxSwr, 2) << ") nicht erreicht.\n";
       }
-      groups.push_back(OptimisationGroup(request, *done, goal_met));
+      groups.push_back(OptimisationGroup(request, *done, goal_met, !more_starts.empty()));
     }
   }
   if (request.Match)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -26,7 +27,7 @@ SearchBox Box(std::size_t n) { return {Point(n, -2.0), Point(n, 3.0)}; }
 
 TEST(DifferentialEvolution, ReachesTheBestWithinTheGoal) {
   const std::optional<SearchResult> result =
-      DifferentialEvolution(Bowl, Point(6, 0.0), Box(6), {}, {3000, 7, 4});
+      DifferentialEvolution(Bowl, {Point(6, 0.0)}, Box(6), {}, {3000, 7, 4});
   ASSERT_TRUE(result);
   EXPECT_TRUE(result->MeetsGoal);
   EXPECT_GE(result->Figures.FrontToBackDb, 20);
@@ -38,9 +39,9 @@ TEST(DifferentialEvolution, ReachesTheBestWithinTheGoal) {
 
 TEST(DifferentialEvolution, SameSeedSameResultWhateverTheThreads) {
   const SearchBox box = Box(5);
-  const auto one = DifferentialEvolution(Bowl, Point(5, 0.0), box, {}, {300, 11, 1});
-  const auto many = DifferentialEvolution(Bowl, Point(5, 0.0), box, {}, {300, 11, 8});
-  const auto other = DifferentialEvolution(Bowl, Point(5, 0.0), box, {}, {300, 12, 8});
+  const auto one = DifferentialEvolution(Bowl, {Point(5, 0.0)}, box, {}, {300, 11, 1});
+  const auto many = DifferentialEvolution(Bowl, {Point(5, 0.0)}, box, {}, {300, 11, 8});
+  const auto other = DifferentialEvolution(Bowl, {Point(5, 0.0)}, box, {}, {300, 12, 8});
   ASSERT_TRUE(one && many && other);
   EXPECT_EQ(one->Best, many->Best);
   EXPECT_EQ(one->Figures.GainDbi, many->Figures.GainDbi);
@@ -50,11 +51,34 @@ TEST(DifferentialEvolution, SameSeedSameResultWhateverTheThreads) {
 TEST(DifferentialEvolution, FindsTheGoalFromAStartThatMissesIt) {
   // The start has F/B 5 dB and SWR 5; the unconstrained best (all ones) misses the goal too.
   const Point start{2, 2, 0, 0};
-  const auto result = DifferentialEvolution(Bowl, start, Box(4), {}, {1500, 3, 4});
+  const auto result = DifferentialEvolution(Bowl, {start}, Box(4), {}, {1500, 3, 4});
   ASSERT_TRUE(result);
   EXPECT_FALSE(GoalShortfall(result->StartFigures, {}) == 0);
   EXPECT_TRUE(result->MeetsGoal);
   EXPECT_NEAR(result->Figures.GainDbi, kBowlBest, 0.05);
+}
+
+// Two hills: 10 dBi at the origin, 15 dBi at x = (2.5, 2.5, 2.5); the goal met everywhere.
+std::optional<BandFigures> TwoHills(const Point& x) {
+  double near = 0;
+  double far = 0;
+  for (double value : x) {
+    near += value * value;
+    far += (value - 2.5) * (value - 2.5);
+  }
+  return BandFigures{std::max(10 - 4 * near, 15 - 4 * far), 25, 1};
+}
+
+TEST(DifferentialEvolution, AFurtherStartLeadsToTheHigherHill) {
+  const SearchBox box = Box(3);
+  const auto alone = DifferentialEvolution(TwoHills, {Point(3, 0.0)}, box, {}, {200, 4, 4});
+  const auto both =
+      DifferentialEvolution(TwoHills, {Point(3, 0.0), Point(3, 2.2)}, box, {}, {200, 4, 4});
+  ASSERT_TRUE(alone && both);
+  EXPECT_LT(alone->Figures.GainDbi, 10.01);
+  EXPECT_GT(both->Figures.GainDbi, 14.9);
+  // The result is still measured against the first start.
+  EXPECT_DOUBLE_EQ(both->StartFigures.GainDbi, 10);
 }
 
 TEST(DifferentialEvolution, KeepsToTheBudgetAndTheBoxAndJudgesInParallel) {
@@ -76,7 +100,7 @@ TEST(DifferentialEvolution, KeepsToTheBudgetAndTheBoxAndJudgesInParallel) {
     if (x[2] > 2.5) return std::nullopt;  // as nec2c failing on some shapes
     return Bowl(x);
   };
-  const auto result = DifferentialEvolution(judge, Point(3, 0.0), box, {}, {101, 5, 4});
+  const auto result = DifferentialEvolution(judge, {Point(3, 0.0)}, box, {}, {101, 5, 4});
   ASSERT_TRUE(result);
   EXPECT_EQ(calls, 101);
   EXPECT_EQ(result->Evaluations, 101);
@@ -86,12 +110,12 @@ TEST(DifferentialEvolution, KeepsToTheBudgetAndTheBoxAndJudgesInParallel) {
 
 TEST(DifferentialEvolution, NothingWhenNothingCanBeJudged) {
   const DesignJudge never = [](const Point&) { return std::optional<BandFigures>(); };
-  EXPECT_FALSE(DifferentialEvolution(never, Point(3, 0.0), Box(3), {}, {50, 1, 2}));
+  EXPECT_FALSE(DifferentialEvolution(never, {Point(3, 0.0)}, Box(3), {}, {50, 1, 2}));
 }
 
 TEST(DifferentialEvolution, BeatsRandomSearchOnTheSameBudget) {
   const SearchBox box = Box(10);
-  const auto evolved = DifferentialEvolution(Bowl, Point(10, 0.0), box, {}, {800, 1, 4});
+  const auto evolved = DifferentialEvolution(Bowl, {Point(10, 0.0)}, box, {}, {800, 1, 4});
   const auto random = RandomSearch(Bowl, Point(10, 0.0), box, {}, {800, 1, 4});
   ASSERT_TRUE(evolved && random);
   EXPECT_EQ(random->Evaluations, 800);

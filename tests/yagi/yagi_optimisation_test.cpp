@@ -17,7 +17,7 @@ const JudgeSettings kJudging{{144, 146}, std::nullopt, 4};
 
 TEST(OptimiseModel, ThreeElementsGainMoreWithinTheGoalTheSameForTheSameSeed) {
   const YagiModel start = CutModel(144.3, 3, 6);
-  const auto first = OptimiseModel(start, false, kGoal, kJudging, 60, 5, SystemPath());
+  const auto first = OptimiseModel(start, {}, false, kGoal, kJudging, 60, 5, SystemPath());
   ASSERT_TRUE(first);
   const SearchResult& search = first->Search;
   EXPECT_EQ(search.Evaluations, 60);
@@ -37,7 +37,7 @@ TEST(OptimiseModel, ThreeElementsGainMoreWithinTheGoalTheSameForTheSameSeed) {
   EXPECT_NEAR(again->GainDbi, search.Figures.GainDbi, 1e-9);
 
   const auto second =
-      OptimiseModel(start, false, kGoal, {{144, 146}, std::nullopt, 2}, 60, 5, SystemPath());
+      OptimiseModel(start, {}, false, kGoal, {{144, 146}, std::nullopt, 2}, 60, 5, SystemPath());
   ASSERT_TRUE(second);
   EXPECT_EQ(second->Search.Best, search.Best);
 }
@@ -48,7 +48,7 @@ TEST(OptimiseModel, WithAMatchTheSwrIsThroughTheNetwork) {
   const YagiModel start = CutModel(144.3, 3, 6);
   const MatchChoice line{MatchKind::kQuarterWave};
   const auto result =
-      OptimiseModel(start, false, kGoal, {{144, 146}, line, 4}, 40, 2, SystemPath());
+      OptimiseModel(start, {}, false, kGoal, {{144, 146}, line, 4}, 40, 2, SystemPath());
   ASSERT_TRUE(result);
   const auto matched = JudgeByNec(result->Tuned, 144, 146, line, SystemPath());
   const auto bare = JudgeByNec(result->Tuned, 144, 146, std::nullopt, SystemPath());
@@ -58,7 +58,7 @@ TEST(OptimiseModel, WithAMatchTheSwrIsThroughTheNetwork) {
 }
 
 TEST(OptimiseModel, NothingWithoutNec2c) {
-  EXPECT_FALSE(OptimiseModel(CutModel(144.3, 3, 6), false, kGoal, kJudging, 20, 1, "/nowhere"));
+  EXPECT_FALSE(OptimiseModel(CutModel(144.3, 3, 6), {}, false, kGoal, kJudging, 20, 1, "/nowhere"));
 }
 
 TEST(ToleranceOfModel, TwoHundredBuildsOfASixElementYagi) {
