@@ -133,5 +133,20 @@ TEST(YagiTuningCommand, ToleranceRunInJsonAndWithoutNec2cStatusThree) {
   EXPECT_THAT(missing.err, HasSubstr("parayagi yagi: --tolerance braucht nec2c"));
 }
 
+// A network that cannot be built for any design is not nec2c's failure, and must not be
+// reported as one.
+TEST(YagiTuningCommand, AnOptimisationWhoseMatchCannotBeBuiltSaysSo) {
+  const Outcome outcome =
+      Invoke({"--frequency", "1296.2", "--elements", "15", "--optimise", "--evaluations", "20",
+              "--match", "folded-dipole", "--format", "json"});
+  EXPECT_EQ(outcome.status, 3);
+  EXPECT_THAT(outcome.err, HasSubstr("parayagi yagi: --optimise: die Anpassung (--match) lässt "
+                                     "sich für diese Antenne nicht bauen.\n"));
+  EXPECT_THAT(outcome.err, Not(HasSubstr("braucht nec2c")));
+  const nlohmann::json json = nlohmann::json::parse(outcome.out);
+  EXPECT_TRUE(json.at("optimisation").is_null());
+  EXPECT_EQ(json.at("optimisation_reason"), "die Anpassung (--match) lässt sich nicht bauen");
+}
+
 }  // namespace
 }  // namespace parayagi
