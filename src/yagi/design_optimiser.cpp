@@ -25,7 +25,7 @@ constexpr double kStartWeight = 0.5;
 constexpr double kStartCrossover = 0.9;
 constexpr double kSettingSpread = 0.1;
 constexpr double kAdaptation = 0.1;  // the share of a generation's successes in the means
-// The first population lies within this share of the box around the start.
+// The first population lies within this share of the box around the starts.
 constexpr double kStartSpread = 0.1;
 // The ε constraint method (Takahama and Sakai, 2006): while the search is young, a shortfall
 // from the goal up to a level counts as none, so the population may cross designs just short

@@ -11,7 +11,8 @@ namespace parayagi {
 namespace {
 
 // His taper is for his gaps; on the wider ones of the stretched boom directors a hundredth
-// shorter started the search better (measured over 6, 10 and 15 elements).
+// shorter started the search better (measured on 15 elements at 144.3 MHz: 1 % and 2 % shorter
+// against none).
 constexpr double kStretchedDirectors = 0.99;
 // His method is for long booms; on shorter ones this start did not help (6 elements).
 constexpr double kLongBoomWavelengths = 2;
