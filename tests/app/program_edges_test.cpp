@@ -177,10 +177,7 @@ struct Case {
   std::string err;  // the whole of standard error
 };
 
-std::string SystemPath() {
-  const char* path = std::getenv("PATH");
-  return path != nullptr ? path : "/usr/bin:/bin";
-}
+using testing::SystemPath;
 
 TEST(CommandLineEdges, RefusalsAndWarningsInGerman) {
   const std::string range = " liegt außerhalb des Zahlenbereichs (Betrag höchstens 1.7E38).\n";

@@ -6,13 +6,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/file_contents.h"
 #include "support/program_run.h"
 #include "support/temporary_directory.h"
 
@@ -32,10 +31,7 @@ Outcome Invoke(std::vector<std::string> arguments,
   return testing::RunCommand(arguments, path);
 }
 
-std::string Contents(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
+using testing::FileContents;
 
 // The radii of the circles cairo's SVG strokes in the grid's grey, each a move to its right
 // end and four curves round the centre at `centre_x`.
@@ -72,7 +68,7 @@ TEST(YagiPlotCommand, PlotFileAloneWritesBothChartsBesideTheCheck) {
   // The check was implied: its results as --check gives them.
   EXPECT_EQ(plotted.out, Invoke({"--check"}).out);
 
-  const std::string pattern = Contents(svg);
+  const std::string pattern = FileContents(svg);
   EXPECT_THAT(pattern, HasSubstr(R"(width="600pt" height="660pt")"));
   // 0, -10, -20 and -30 dB; the centre is the -40 dB floor.
   const std::vector<double> radii = GreyRingRadii(pattern, 300);
@@ -80,7 +76,7 @@ TEST(YagiPlotCommand, PlotFileAloneWritesBothChartsBesideTheCheck) {
   for (std::size_t k = 0; k < radii.size(); ++k) {
     EXPECT_NEAR(radii[k], radii[0] * (4.0 - static_cast<double>(k)) / 4, 0.01) << "ring " << k;
   }
-  const std::string band = Contents(dir.Path() / "yagi-swr.svg");
+  const std::string band = FileContents(dir.Path() / "yagi-swr.svg");
   EXPECT_THAT(band, HasSubstr(R"(width="800pt" height="500pt")"));
   EXPECT_THAT(GreyRingRadii(band, 400), IsEmpty());
 }
@@ -91,7 +87,7 @@ TEST(YagiPlotCommand, PlotChoosesTheChartOfTheFile) {
   const Outcome plotted =
       Invoke({"--plot", "swr", "--plot-file", png.string(), "--band", "144:145"});
   EXPECT_EQ(plotted.status, 0) << plotted.err;
-  const std::string bytes = Contents(png);
+  const std::string bytes = FileContents(png);
   ASSERT_GT(bytes.size(), 24u);
   EXPECT_EQ(bytes.substr(1, 3), "PNG");
   EXPECT_EQ(PngSize(bytes), std::make_pair(800u, 500u));

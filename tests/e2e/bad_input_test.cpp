@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/file_contents.h"
 #include "support/pty_terminal.h"
 #include "support/temporary_directory.h"
 
@@ -22,13 +22,6 @@ const std::string kProgram = PARAYAGI_BINARY_DIR "/parayagi";
 const fs::path kReport =
     fs::path(PARAYAGI_SOURCE_DIR) / "tests/reflector/fixtures/report_1.2m_0.5m_1296MHz.txt";
 constexpr std::string_view kMenu = "Gib bitte die Ziffer ein";
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
 
 // Types `keys` in small pieces, reading the program's output in between, so neither side of
 // the terminal waits on the other however much the program writes back.
@@ -49,7 +42,7 @@ class BadInputTest : public ::testing::Test {
                                      "PARAYAGI_DRAWING_DIR=" + (dir_.Path() / "drawings").string(),
                                      "PARAYAGI_GRAPHICS=symbols"});
   }
-  std::string Report() const { return ReadFile(dir_.Path() / "report.txt"); }
+  std::string Report() const { return FileContents(dir_.Path() / "report.txt"); }
   std::size_t Drawings() const {
     if (!fs::exists(dir_.Path() / "drawings")) return 0;
     const auto entries = fs::directory_iterator(dir_.Path() / "drawings");
@@ -70,7 +63,7 @@ TEST_F(BadInputTest, AWholeSessionPastedAtOnce) {
       "2\r 144\r15\rJ NJ");
   ASSERT_TRUE(term.WaitForExit()) << term.Screen().Text();
   EXPECT_EQ(term.ExitStatus(), 0);
-  EXPECT_EQ(Report(), ReadFile(kReport));
+  EXPECT_EQ(Report(), FileContents(kReport));
   EXPECT_EQ(Drawings(), 2u);  // the reflector diagram and the Yagi drawing
   for (int line = 1; line < 25; ++line) EXPECT_EQ(term.Screen().Line(line), "") << line;
 }
@@ -88,7 +81,7 @@ TEST_F(BadInputTest, TenThousandKeysWithoutAPause) {
   TypeBurst(term, keys);
   ASSERT_TRUE(term.WaitForExit(60000)) << term.Screen().Text();
   EXPECT_EQ(term.ExitStatus(), 0);
-  const std::string one = ReadFile(kReport);
+  const std::string one = FileContents(kReport);
   const std::string reports = Report();
   ASSERT_EQ(reports.size(), 625 * one.size());
   for (std::size_t at = 0; at < reports.size(); at += one.size()) {

@@ -6,12 +6,11 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 
 #include "platform/printer/charset_printer.h"
+#include "support/file_contents.h"
 #include "support/pty_expectations.h"
 #include "support/pty_terminal.h"
 #include "support/temporary_directory.h"
@@ -22,11 +21,6 @@ namespace {
 const std::string kProgram = PARAYAGI_BINARY_DIR "/parayagi";
 const std::string kReportFixture =
     PARAYAGI_SOURCE_DIR "/tests/reflector/fixtures/report_1.2m_0.5m_1296MHz.txt";
-
-std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 struct Ending {
   const char* name;
@@ -70,7 +64,7 @@ TEST_P(HangingPrinterTest, EndsAsToldWithTheTerminalRestoredAndTheReportKept) {
   EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(5));
   EXPECT_EQ(term.ExitStatus(), GetParam().status);
   ExpectModesRestored(term);
-  EXPECT_EQ(ReadBytes(received), Cp437BytesToUtf8(ReadBytes(kReportFixture)));
+  EXPECT_EQ(FileContents(received), Cp437BytesToUtf8(FileContents(kReportFixture)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, HangingPrinterTest,

@@ -2,12 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "platform/printer/charset_printer.h"
+#include "support/file_contents.h"
 #include "support/pty_expectations.h"
 #include "support/pty_terminal.h"
 #include "support/temporary_directory.h"
@@ -21,11 +21,6 @@ namespace {
 const std::string kProgram = PARAYAGI_BINARY_DIR "/parayagi";
 const std::string kReportFixture =
     PARAYAGI_SOURCE_DIR "/tests/reflector/fixtures/report_1.2m_0.5m_1296MHz.txt";
-
-std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class ReflectorTerminalTest : public ::testing::Test {
  protected:
@@ -76,7 +71,7 @@ TEST_F(ReflectorTerminalTest, WholeRunToThePrinterAndBackToTheExitBox) {
   ASSERT_TRUE(term.WaitForText("Grafische Darstellung (J/N)?")) << term.Screen().Text();
   // The report is complete, appended to what the device held, before the next question.
   // A file gets the report in UTF-8, line ends as they are.
-  EXPECT_EQ(ReadBytes(report), earlier + Cp437BytesToUtf8(ReadBytes(kReportFixture)));
+  EXPECT_EQ(FileContents(report), earlier + Cp437BytesToUtf8(FileContents(kReportFixture)));
   // Printing leaves the entry screen as it was; the question stands in the frame's bottom line.
   const std::vector<std::string> lines = term.Screen().Lines();
   EXPECT_EQ(lines[4],
@@ -160,9 +155,9 @@ TEST_F(ReflectorTerminalTest, ReportReachesACommandAndTheSpooler) {
     term.Type("D\r");
     // The command has ended, its input complete, before the dialogue goes on.
     ASSERT_TRUE(term.WaitForText("Grafische Darstellung (J/N)?")) << term.Screen().Text();
-    EXPECT_EQ(ReadBytes(received), Cp437BytesToUtf8(ReadBytes(kReportFixture))) << env.back();
+    EXPECT_EQ(FileContents(received), Cp437BytesToUtf8(FileContents(kReportFixture))) << env.back();
   }
-  EXPECT_EQ(ReadBytes(dir_.Path() / "arguments"), "0\n");  // lp alone: the default printer
+  EXPECT_EQ(FileContents(dir_.Path() / "arguments"), "0\n");  // lp alone: the default printer
 }
 
 TEST_F(ReflectorTerminalTest, PrinterFailureStopsWithItsRuntimeError) {

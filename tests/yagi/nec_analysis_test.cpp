@@ -8,6 +8,7 @@
 #include <string>
 
 #include "dimensioned_design.h"
+#include "support/program_run.h"
 #include "support/temporary_directory.h"
 #include "yagi/nec_model_deck.h"
 #include "yagi/nec_sweep_parse.h"
@@ -18,10 +19,7 @@ namespace {
 
 using testing::Dimensioned;
 
-std::string SystemPath() {
-  const char* path = std::getenv("PATH");
-  return path != nullptr ? path : "/usr/bin:/bin";
-}
+using testing::SystemPath;
 
 // For the call it is passed to: `path` lives as long as the call's full expression.
 NecEnvironment Environment(std::string_view path) {

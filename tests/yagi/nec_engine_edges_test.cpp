@@ -10,12 +10,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
 
 #include "dimensioned_design.h"
+#include "support/file_contents.h"
 #include "support/temporary_directory.h"
 #include "yagi/cut_list.h"
 #include "yagi/nec_analysis.h"
@@ -34,8 +34,7 @@ using ::testing::Not;
 // nec2c's output for model_3_144.nec, the deck of `parayagi yagi --frequency 144 --elements 3
 // --nec -`: one frequency, both cuts, fed at wire 2 as every three-element model is.
 std::string Fixture() {
-  std::ifstream in(PARAYAGI_SOURCE_DIR "/tests/yagi/fixtures/model_3_144.out", std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return testing::FileContents(PARAYAGI_SOURCE_DIR "/tests/yagi/fixtures/model_3_144.out");
 }
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 #include "dimensioned_design.h"
+#include "support/program_run.h"
 #include "yagi/check_figures.h"
 #include "yagi/yagi_model.h"
 
@@ -15,10 +15,7 @@ namespace {
 
 using testing::Dimensioned;
 
-std::string SystemPath() {
-  const char* path = std::getenv("PATH");
-  return path != nullptr ? path : "/usr/bin:/bin";
-}
+using testing::SystemPath;
 
 TEST(ModelRun, AHalfWaveDipoleHasTheTextbookPattern) {
   // 0.48 lambda at 300 MHz, 2 mm: about 2.15 dBi broadside, nulls along the wire in the

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
+#include "support/program_run.h"
 #include "yagi/cut_list.h"
 #include "yagi/nec_model_run.h"
 
@@ -32,10 +32,7 @@ TEST(ThinWireReactance, AHalfWaveHasTheTextbook42OhmsAndThickerElementsResonateS
   EXPECT_LT(thick, thin - 0.01);
 }
 
-std::string SystemPath() {
-  const char* path = std::getenv("PATH");
-  return path != nullptr ? path : "/usr/bin:/bin";
-}
+using testing::SystemPath;
 
 double NecReactance(double length_cm, double diameter_mm, double frequency) {
   const YagiModel dipole{frequency, {{ElementRole::kDriven, 0, 0, length_cm, diameter_mm}}};

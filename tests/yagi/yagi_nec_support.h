@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
+#include "support/program_run.h"
 #include "yagi/check_figures.h"
 #include "yagi/cut_list.h"
 #include "yagi/nec_model_run.h"
@@ -14,11 +14,6 @@
 #include "yagi/yagi_elements.h"
 
 namespace parayagi::testing {
-
-inline std::string SystemPath() {
-  const char* path = std::getenv("PATH");
-  return path != nullptr ? path : "/usr/bin:/bin";
-}
 
 inline std::vector<YagiElement> RulesElements(double frequency, int elements) {
   YagiDesign design{};

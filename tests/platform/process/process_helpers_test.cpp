@@ -12,6 +12,7 @@
 #include "platform/process/child_process.h"
 #include "platform/process/file_replace.h"
 #include "platform/process/temporary_directory.h"
+#include "support/file_contents.h"
 #include "support/temporary_directory.h"
 
 namespace parayagi {
@@ -19,10 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing::FileContents;
 
 TEST(TemporaryDirectory, UnderTmpdirOrElseTmpAndGoneWithTheObject) {
   testing::TemporaryDirectory parent{"parayagi-tmpdir"};
@@ -47,7 +45,7 @@ TEST(ReplaceFile, ANewFileGetsTheUmasksModeAnOldOneKeepsItsOwn) {
   testing::TemporaryDirectory dir{"parayagi-replace"};
   const fs::path fresh = dir.Path() / "fresh.nec";
   EXPECT_EQ(ReplaceFile(fresh.string(), "deck\n"), "");
-  EXPECT_EQ(Contents(fresh), "deck\n");
+  EXPECT_EQ(FileContents(fresh), "deck\n");
   const mode_t mask = umask(0);
   umask(mask);
   struct stat made {};
@@ -58,7 +56,7 @@ TEST(ReplaceFile, ANewFileGetsTheUmasksModeAnOldOneKeepsItsOwn) {
   std::ofstream(old) << "old deck that is longer\n";
   chmod(old.c_str(), 0640);
   EXPECT_EQ(ReplaceFile(old.string(), "new\n"), "");
-  EXPECT_EQ(Contents(old), "new\n");
+  EXPECT_EQ(FileContents(old), "new\n");
   stat(old.c_str(), &made);
   EXPECT_EQ(made.st_mode & 0777, 0640u);
   // Only the two files: no temporary one is left beside them.
