@@ -2,19 +2,13 @@
 
 #include <vector>
 
+#include "computed_design.h"
 #include "reflector/reflector_design.h"
 
 namespace parayagi {
 namespace {
 
-ReflectorDesign Computed(double diameter, double focal_length, double frequency) {
-  ReflectorDesign design{};
-  design.Diameter = diameter;
-  design.FocalLength = focal_length;
-  design.Frequency = frequency;
-  ComputeReflector(design);
-  return design;
-}
+using testing::Computed;
 
 std::vector<double> Depths(const ReflectorDesign& design, int rows) {
   std::vector<double> depths;

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "computed_design.h"
 #include "dialogue/result_writers.h"
 #include "reflector/dish_geometry.h"
 #include "reflector/reflector_command.h"
@@ -21,14 +22,7 @@
 namespace parayagi {
 namespace {
 
-ReflectorDesign Computed(double diameter, double focal_length, double frequency) {
-  ReflectorDesign design{};
-  design.Diameter = diameter;
-  design.FocalLength = focal_length;
-  design.Frequency = frequency;
-  ComputeReflector(design);
-  return design;
-}
+using testing::Computed;
 
 // The command's output for name/word pairs; the status must be 0.
 std::string Written(std::initializer_list<std::pair<const char*, const char*>> given) {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "dimensioned_design.h"
 #include "support/program_run.h"
 #include "yagi/check_figures.h"
 #include "yagi/cut_list.h"
@@ -16,11 +17,7 @@
 namespace parayagi::testing {
 
 inline std::vector<YagiElement> RulesElements(double frequency, int elements) {
-  YagiDesign design{};
-  design.Frequency = frequency;
-  design.ElementCount = static_cast<std::int16_t>(elements);
-  DimensionYagi(design);
-  return ElementsAlongBoom(design);
+  return ElementsAlongBoom(Dimensioned(frequency, elements));
 }
 
 // The rules' design cut for `diameter_mm` (or at the rules' lengths with `nominal`).
