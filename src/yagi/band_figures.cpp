@@ -14,10 +14,10 @@ double GoalShortfall(const BandFigures& figures, const BandGoal& goal) {
   return fb + kDbPerSwr * swr;
 }
 
-bool Better(const BandFigures& a, const BandFigures& b, const BandGoal& goal) {
+bool Better(const BandFigures& a, const BandFigures& b, const BandGoal& goal, double level) {
   const double miss_a = GoalShortfall(a, goal);
   const double miss_b = GoalShortfall(b, goal);
-  if (miss_a == 0 && miss_b == 0) return a.GainDbi > b.GainDbi;
+  if (miss_a <= level && miss_b <= level) return a.GainDbi > b.GainDbi;
   return miss_a < miss_b;
 }
 

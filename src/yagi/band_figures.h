@@ -23,7 +23,8 @@ struct BandGoal {
 double GoalShortfall(const BandFigures& figures, const BandGoal& goal);
 
 // Whether `a` is the better antenna: one that meets the goal beats one that does not; of two
-// that do, the one with more gain; of two that do not, the one that misses it by less.
-bool Better(const BandFigures& a, const BandFigures& b, const BandGoal& goal);
+// that do, the one with more gain; of two that do not, the one that misses it by less. A
+// shortfall up to `level` counts as meeting the goal (the search relaxes it while young).
+bool Better(const BandFigures& a, const BandFigures& b, const BandGoal& goal, double level = 0);
 
 }  // namespace parayagi

@@ -111,14 +111,6 @@ Point Scattered(const Point& centre, const SearchBox& box, double spread, Seeded
   return x;
 }
 
-// `Better`, with shortfalls up to `level` taken as none.
-bool BetterAtLevel(const BandFigures& a, const BandFigures& b, const BandGoal& goal, double level) {
-  const double miss_a = GoalShortfall(a, goal);
-  const double miss_b = GoalShortfall(b, goal);
-  if ((miss_a <= level && miss_b <= level) || miss_a == miss_b) return a.GainDbi > b.GainDbi;
-  return miss_a < miss_b;
-}
-
 double StartLevel(const std::vector<Candidate>& population, const BandGoal& goal) {
   std::vector<double> misses;
   for (const Candidate& candidate : population) {
@@ -175,7 +167,7 @@ std::optional<SearchResult> DifferentialEvolution(const DesignJudge& judge,
     const double young = 1 - tally.Evaluations() / level_end;
     const double level = young > 0 ? start_level * std::pow(young, kLevelPower) : 0;
     std::stable_sort(ranking.begin(), ranking.end(), [&](std::size_t a, std::size_t b) {
-      return BetterAtLevel(population[a].figures, population[b].figures, goal, level);
+      return Better(population[a].figures, population[b].figures, goal, level);
     });
     const std::size_t trials = std::min(size, static_cast<std::size_t>(tally.Left()));
     std::vector<Candidate> offspring(trials, Candidate{Point(n), Unjudged(), false});
@@ -215,7 +207,7 @@ std::optional<SearchResult> DifferentialEvolution(const DesignJudge& judge,
     for (std::size_t i = 0; i < trials; ++i) {
       if (!offspring[i].judged) continue;
       if (!population[i].judged ||
-          BetterAtLevel(offspring[i].figures, population[i].figures, goal, level)) {
+          Better(offspring[i].figures, population[i].figures, goal, level)) {
         weight_sum += weights[i];
         weight_squares += weights[i] * weights[i];
         crossover_sum += crossovers[i];
@@ -226,7 +218,7 @@ std::optional<SearchResult> DifferentialEvolution(const DesignJudge& judge,
           archive[random.Below(size)] = population[i].x;
         }
         population[i] = offspring[i];
-      } else if (!BetterAtLevel(population[i].figures, offspring[i].figures, goal, level)) {
+      } else if (!Better(population[i].figures, offspring[i].figures, goal, level)) {
         population[i] = offspring[i];  // as good: drifting along a plateau
       }
     }

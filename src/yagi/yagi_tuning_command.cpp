@@ -272,29 +272,23 @@ ResultGroup ToleranceGroup(const ToleranceResult& result, const YagiModel& model
   return group;
 }
 
-// Why no design could be judged: with a match, the network may be what cannot be built (nec2c
-// computes the antenna without it), else nec2c is missing or failed.
-bool MatchCannotBeBuilt(const TuningRequest& request, const TuningContext& context,
-                        const YagiModel& model) {
-  return request.Match && JudgeByNec(model, context.Band.LowMhz, context.Band.HighMhz, std::nullopt,
-                                     context.PathVariable);
-}
-
-std::string UnjudgedReason(const TuningRequest& request, const TuningContext& context,
-                           const YagiModel& model) {
-  return MatchCannotBeBuilt(request, context, model)
-             ? "die Anpassung (--match) lässt sich nicht bauen"
-             : "nec2c fehlt oder scheiterte";
-}
-
-void Unjudged(const TuningRequest& request, const TuningContext& context, const YagiModel& model,
-              const char* option, std::ostream& err) {
-  if (MatchCannotBeBuilt(request, context, model)) {
+// No design could be judged: with a match, the network may be what cannot be built (nec2c
+// computes the antenna without it), else nec2c is missing or failed. Says why on `err` and
+// returns the group `key` missing for that reason.
+ResultGroup Unjudged(const TuningRequest& request, const TuningContext& context,
+                     const YagiModel& model, const char* option, const char* key, const char* title,
+                     std::ostream& err) {
+  const bool match = request.Match && JudgeByNec(model, context.Band.LowMhz, context.Band.HighMhz,
+                                                 std::nullopt, context.PathVariable);
+  if (match) {
     err << "parayagi yagi: " << option
         << ": die Anpassung (--match) lässt sich für diese Antenne nicht bauen.\n";
   } else {
     err << "parayagi yagi: " << option << ' ' << kNeedsNec2c << '\n';
   }
+  return MissingGroup(
+      key, title,
+      match ? "die Anpassung (--match) lässt sich nicht bauen" : "nec2c fehlt oder scheiterte");
 }
 
 }  // namespace
@@ -431,10 +425,9 @@ std::vector<ResultGroup> RunTuning(const TuningRequest& request, const TuningCon
                       request.Evaluations, request.Seed, context.PathVariable, listener);
     if (context.ShowProgress) err << "\r\x1b[K" << std::flush;
     if (!done) {
-      Unjudged(request, context, model, "--optimise", err);
       if (status == 0) status = kAnalysisStatus;
-      groups.push_back(MissingGroup("optimisation", "Optimierung mit nec2c",
-                                    UnjudgedReason(request, context, model)));
+      groups.push_back(Unjudged(request, context, model, "--optimise", "optimisation",
+                                "Optimierung mit nec2c", err));
     } else {
       model = done->Tuned;
       FollowModel(model, build);
@@ -461,10 +454,9 @@ std::vector<ResultGroup> RunTuning(const TuningRequest& request, const TuningCon
         ToleranceOfModel(model, judging, *request.LengthToleranceMm, request.PositionToleranceMm,
                          request.Seed, context.PathVariable);
     if (!result) {
-      Unjudged(request, context, model, "--tolerance", err);
       if (status == 0) status = kAnalysisStatus;
       groups.push_back(
-          MissingGroup("tolerance", "Nachbau-Toleranz", UnjudgedReason(request, context, model)));
+          Unjudged(request, context, model, "--tolerance", "tolerance", "Nachbau-Toleranz", err));
     } else {
       groups.push_back(ToleranceGroup(*result, model, request));
     }
