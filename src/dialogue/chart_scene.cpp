@@ -1,4 +1,5 @@
 #include "dialogue/chart_scene.h"
+#include "dialogue/number_format.h"
 
 #include <algorithm>
 #include <array>
@@ -277,15 +278,6 @@ AxisTicks TicksOnIntervals(double low, double high, int intervals) {
   ticks.first -= ticks.step * ((intervals - ticks.intervals) / 2);
   ticks.intervals = intervals;
   return ticks;
-}
-
-std::string GermanNumber(double value, int decimals) {
-  char digits[64];
-  std::snprintf(digits, sizeof digits, "%.*f", decimals, value);
-  std::string text = digits;
-  std::replace(text.begin(), text.end(), '.', ',');
-  if (text.find_first_not_of("-0,") == std::string::npos && text.front() == '-') text.erase(0, 1);
-  return text;
 }
 
 }  // namespace parayagi

@@ -68,7 +68,4 @@ AxisTicks NiceTicks(double low, double high, int most);
 // Exactly `intervals` nice intervals from a tick on or below `low` to one on or beyond `high`.
 AxisTicks TicksOnIntervals(double low, double high, int intervals);
 
-// A number with a decimal comma, as the German labels write it.
-std::string GermanNumber(double value, int decimals);
-
 }  // namespace parayagi

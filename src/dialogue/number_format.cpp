@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 
 namespace parayagi {
 namespace {
@@ -127,6 +128,15 @@ std::string FormatText(std::string_view text, int width) {
   const auto length = static_cast<int>(text.size());
   return std::string(static_cast<std::size_t>(std::max(width - length, 0)), ' ') +
          std::string(text);
+}
+
+std::string GermanNumber(double value, int decimals) {
+  char digits[64];
+  std::snprintf(digits, sizeof digits, "%.*f", decimals, value);
+  std::string text = digits;
+  std::replace(text.begin(), text.end(), '.', ',');
+  if (text.find_first_not_of("-0,") == std::string::npos && text.front() == '-') text.erase(0, 1);
+  return text;
 }
 
 }  // namespace parayagi

@@ -17,6 +17,9 @@ std::string FormatReal(double value, int width, int decimals, int capacity);
 std::string FormatInteger(long value, int width);
 std::string FormatInteger(long value, int width, int capacity);
 
+// With a decimal comma and no negative zero, as the German labels and messages write it.
+std::string GermanNumber(double value, int decimals);
+
 // A text written with a width: blanks on the left up to `width`, never cut.
 std::string FormatText(std::string_view text, int width);
 

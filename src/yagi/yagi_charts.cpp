@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "dialogue/chart_scene.h"
+#include "dialogue/number_format.h"
 
 namespace parayagi {
 namespace {

@@ -25,13 +25,6 @@ constexpr const char* kNeedsNec2c =
 // last word.
 constexpr int kResonanceRounds = 3;
 
-// With a decimal comma, as the German lines on standard error write numbers.
-std::string GermanNumber(double value, int decimals) {
-  std::string text = FormatReal(value, 0, decimals);
-  std::replace(text.begin(), text.end(), '.', ',');
-  return text;
-}
-
 ResultGroup Group(std::string key, std::string title) {
   return {std::move(key), std::move(title), {}, {}, {}, {}, std::nullopt};
 }

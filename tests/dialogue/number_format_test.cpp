@@ -114,5 +114,12 @@ TEST(FormatTextTest, FillsOnTheLeftAndNeverCuts) {
   EXPECT_EQ(FormatText("", 2), "  ");
 }
 
+TEST(GermanNumber, WritesADecimalCommaAndNoNegativeZero) {
+  EXPECT_EQ(GermanNumber(144.5, 1), "144,5");
+  EXPECT_EQ(GermanNumber(-10, 0), "-10");
+  EXPECT_EQ(GermanNumber(-0.04, 1), "0,0");
+  EXPECT_EQ(GermanNumber(1.25, 2), "1,25");
+}
+
 }  // namespace
 }  // namespace parayagi
