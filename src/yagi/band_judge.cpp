@@ -39,30 +39,38 @@ std::complex<double> FeedSideOhm(const FeedMatch& match, std::complex<double> pl
 
 }  // namespace
 
-std::optional<FeedMatch> MatchFor(const YagiModel& model, std::complex<double> design_ohm,
-                                  const MatchChoice& choice) {
+std::variant<FeedMatch, std::string> DesignNetwork(const YagiModel& model,
+                                                   std::complex<double> design_ohm,
+                                                   const MatchChoice& choice) {
   const double f = model.FrequencyMhz;
   const ModelElement& driven = Driven(model);
   switch (choice.Kind) {
     case MatchKind::kFoldedDipole: {
-      FoldedDipoleMatch folded =
+      const FoldedDipoleMatch m =
           DesignFoldedDipole(design_ohm, f, driven.DiameterMm, choice.VelocityFactor);
-      if (folded.Problem) return std::nullopt;
-      return FeedMatch{folded, f};
+      if (m.Problem) return *m.Problem;
+      return FeedMatch{m, f};
     }
     case MatchKind::kHairpin: {
-      HairpinMatch hairpin = DesignHairpin(design_ohm, f, driven.LengthCm, driven.DiameterMm);
-      if (hairpin.Problem) return std::nullopt;
-      return FeedMatch{hairpin, f};
+      const HairpinMatch m = DesignHairpin(design_ohm, f, driven.LengthCm, driven.DiameterMm);
+      if (m.Problem) return *m.Problem;
+      return FeedMatch{m, f};
     }
     case MatchKind::kGamma: {
-      GammaMatch gamma = DesignGamma(design_ohm, f, driven.DiameterMm);
-      if (gamma.Problem) return std::nullopt;
-      return FeedMatch{gamma, f};
+      const GammaMatch m = DesignGamma(design_ohm, f, driven.DiameterMm);
+      if (m.Problem) return *m.Problem;
+      return FeedMatch{m, f};
     }
     case MatchKind::kQuarterWave:
       return FeedMatch{DesignQuarterWave(design_ohm, f, choice.VelocityFactor), f};
   }
+  return std::string();
+}
+
+std::optional<FeedMatch> MatchFor(const YagiModel& model, std::complex<double> design_ohm,
+                                  const MatchChoice& choice) {
+  std::variant<FeedMatch, std::string> network = DesignNetwork(model, design_ohm, choice);
+  if (FeedMatch* match = std::get_if<FeedMatch>(&network)) return *match;
   return std::nullopt;
 }
 

@@ -4,7 +4,9 @@
 // across the band, the SWR through a 50 ohm match designed for the antenna when one is asked.
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "yagi/band_figures.h"
@@ -24,8 +26,13 @@ struct MatchChoice {
   double VelocityFactor = kDefaultVelocityFactor;
 };
 
-// The network `choice` names, designed for the impedance at the model's design frequency;
-// none for a network that cannot be built there. The folded dipole is judged as its
+// The network `choice` names, designed for the impedance at the model's design frequency, or
+// the German reason it cannot be built there.
+std::variant<FeedMatch, std::string> DesignNetwork(const YagiModel& model,
+                                                   std::complex<double> design_ohm,
+                                                   const MatchChoice& choice);
+
+// The same, none for a network that cannot be built. The folded dipole is judged as its
 // textbook step-up of the plain element's impedance, the element list having no folded wire.
 std::optional<FeedMatch> MatchFor(const YagiModel& model, std::complex<double> design_ohm,
                                   const MatchChoice& choice);

@@ -97,34 +97,6 @@ ResultGroup OptimisationGroup(const TuningRequest& request, const Optimisation& 
   return group;
 }
 
-// The network of `choice` for the impedance `z` of `model`, or the German reason why not.
-std::variant<FeedMatch, std::string> DesignNetwork(const YagiModel& model, std::complex<double> z,
-                                                   const MatchChoice& choice) {
-  const double f = model.FrequencyMhz;
-  const ModelElement& driven = model.Elements[static_cast<std::size_t>(FeedTag(model) - 1)];
-  switch (choice.Kind) {
-    case MatchKind::kFoldedDipole: {
-      const FoldedDipoleMatch m =
-          DesignFoldedDipole(z, f, driven.DiameterMm, choice.VelocityFactor);
-      if (m.Problem) return *m.Problem;
-      return FeedMatch{m, f};
-    }
-    case MatchKind::kHairpin: {
-      const HairpinMatch m = DesignHairpin(z, f, driven.LengthCm, driven.DiameterMm);
-      if (m.Problem) return *m.Problem;
-      return FeedMatch{m, f};
-    }
-    case MatchKind::kGamma: {
-      const GammaMatch m = DesignGamma(z, f, driven.DiameterMm);
-      if (m.Problem) return *m.Problem;
-      return FeedMatch{m, f};
-    }
-    case MatchKind::kQuarterWave:
-      return FeedMatch{DesignQuarterWave(z, f, choice.VelocityFactor), f};
-  }
-  return std::string();
-}
-
 void AddNetwork(ResultGroup& group, const FeedMatch& match, double velocity_factor) {
   auto add = [&](std::string key, std::string label, std::string unit, double value, int places) {
     group.quantities.push_back({std::move(key), std::move(label), std::move(unit), value, places});
