@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "yagi/cut_list.h"
-#include "yagi/design_check.h"
-#include "yagi/dl6wu_design.h"
-#include "yagi/driven_resonance.h"
-#include "yagi/nec_analysis.h"
-#include "yagi/nec_model_run.h"
-#include "yagi/yagi_data_entry.h"
-#include "yagi/yagi_design.h"
+#include "yagi/design/cut_list.h"
+#include "yagi/check/design_check.h"
+#include "yagi/design/dl6wu_design.h"
+#include "yagi/design/driven_resonance.h"
+#include "nec/nec_run.h"
+#include "yagi/design/yagi_run.h"
+#include "yagi/dialogue/yagi_data_entry.h"
+#include "yagi/dialogue/yagi_design.h"
 
 namespace parayagi::bench {
 namespace {

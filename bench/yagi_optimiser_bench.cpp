@@ -13,11 +13,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "yagi/cut_list.h"
-#include "yagi/design_check.h"
-#include "yagi/design_tuning.h"
-#include "yagi/respaced_start.h"
-#include "yagi/yagi_optimisation.h"
+#include "yagi/design/cut_list.h"
+#include "yagi/check/design_check.h"
+#include "yagi/tuning/design_tuning.h"
+#include "yagi/tuning/respaced_start.h"
+#include "yagi/tuning/yagi_optimisation.h"
 
 namespace parayagi::bench {
 namespace {

@@ -1,8 +1,13 @@
-# parayagi_area_library(name DEPS libs... [EXCLUDE regex])
-# A library of every .cpp file in the calling directory.
+# parayagi_area_library(name DEPS libs... [RECURSE] [EXCLUDE regex])
+# A library of every .cpp file in the calling directory; with RECURSE, in its sub-folders too
+# (a calculator is one library, its sub-folders the purposes inside it).
 function(parayagi_area_library name)
-  cmake_parse_arguments(ARG "" "EXCLUDE" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "RECURSE" "EXCLUDE" "DEPS" ${ARGN})
+  if(ARG_RECURSE)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
   if(ARG_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDE}")
   endif()

@@ -6,10 +6,10 @@
 #include "dialogue/screen_conventions.h"
 #include "dialogue/session.h"
 #include "platform/console/console.h"
-#include "reflector/reflector_diagram.h"
-#include "reflector/reflector_entry_checks.h"
-#include "reflector/reflector_report.h"
-#include "reflector/reflector_result_screens.h"
+#include "reflector/dialogue/reflector_diagram.h"
+#include "reflector/dialogue/reflector_entry_checks.h"
+#include "reflector/dialogue/reflector_report.h"
+#include "reflector/dialogue/reflector_result_screens.h"
 
 namespace parayagi {
 namespace {

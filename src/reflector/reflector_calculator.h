@@ -1,7 +1,7 @@
 #pragma once
 // Menu choice 1, the parabolic reflector calculator.
 
-#include "reflector/reflector_design.h"
+#include "reflector/dialogue/reflector_design.h"
 
 namespace parayagi {
 

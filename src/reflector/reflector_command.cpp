@@ -12,14 +12,14 @@
 #include "dialogue/command_refusal.h"
 #include "dialogue/number_parse.h"
 #include "dialogue/result_writers.h"
-#include "reflector/dish_geometry.h"
-#include "reflector/dish_run.h"
-#include "reflector/dish_template.h"
-#include "reflector/fit_residual_chart.h"
-#include "reflector/measured_points_csv.h"
-#include "reflector/reflector_design.h"
-#include "reflector/reflector_entry_checks.h"
-#include "reflector/reflector_results.h"
+#include "reflector/dish/dish_geometry.h"
+#include "reflector/dish/dish_run.h"
+#include "reflector/dish/dish_template.h"
+#include "reflector/dish/fit_residual_chart.h"
+#include "reflector/dish/measured_points_csv.h"
+#include "reflector/dialogue/reflector_design.h"
+#include "reflector/dialogue/reflector_entry_checks.h"
+#include "reflector/results/reflector_results.h"
 
 namespace parayagi {
 namespace {

@@ -3,10 +3,10 @@
 #include "dialogue/screen_conventions.h"
 #include "dialogue/session.h"
 #include "platform/console/console.h"
-#include "yagi/yagi_data_entry.h"
-#include "yagi/yagi_design.h"
-#include "yagi/yagi_result_screen.h"
-#include "yagi/yagi_rules_screen.h"
+#include "yagi/dialogue/yagi_data_entry.h"
+#include "yagi/dialogue/yagi_design.h"
+#include "yagi/dialogue/yagi_result_screen.h"
+#include "yagi/dialogue/yagi_rules_screen.h"
 
 namespace parayagi {
 

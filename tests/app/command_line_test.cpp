@@ -18,14 +18,14 @@
 #include "app/help_text.h"
 #include "dialogue/number_format.h"
 #include "reflector/reflector_calculator.h"
-#include "reflector/reflector_design.h"
+#include "reflector/dialogue/reflector_design.h"
 #include "support/csv_reader.h"
 #include "support/program_run.h"
 #include "support/test_rig.h"
-#include "yagi/cut_list.h"
-#include "yagi/nec_model_deck.h"
+#include "yagi/design/cut_list.h"
+#include "yagi/design/yagi_deck.h"
 #include "yagi/yagi_calculator.h"
-#include "yagi/yagi_design.h"
+#include "yagi/dialogue/yagi_design.h"
 
 namespace parayagi {
 namespace {

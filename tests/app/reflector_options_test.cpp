@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "reflector/dish_template.h"
+#include "reflector/dish/dish_template.h"
 #include "support/program_run.h"
 #include "support/temporary_directory.h"
 

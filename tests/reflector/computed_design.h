@@ -2,7 +2,7 @@
 // A dish as the calculator computes it from its three entries, the starting point of the tests
 // of what is made of a finished design.
 
-#include "reflector/reflector_design.h"
+#include "reflector/dialogue/reflector_design.h"
 
 namespace parayagi::testing {
 

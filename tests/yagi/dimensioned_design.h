@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "yagi/yagi_design.h"
+#include "yagi/dialogue/yagi_design.h"
 
 namespace parayagi::testing {
 

@@ -8,11 +8,11 @@
 
 #include "dimensioned_design.h"
 #include "support/program_run.h"
-#include "yagi/check_figures.h"
-#include "yagi/cut_list.h"
-#include "yagi/nec_model_run.h"
-#include "yagi/yagi_design.h"
-#include "yagi/yagi_elements.h"
+#include "yagi/check/check_figures.h"
+#include "yagi/design/cut_list.h"
+#include "yagi/design/yagi_run.h"
+#include "yagi/dialogue/yagi_design.h"
+#include "yagi/design/yagi_elements.h"
 
 namespace parayagi::testing {
 

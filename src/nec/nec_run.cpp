@@ -1,0 +1,150 @@
+#include "nec/nec_run.h"
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "dialogue/number_parse.h"
+#include "platform/process/child_process.h"
+#include "platform/process/program_message.h"
+#include "platform/process/system_error_text.h"
+#include "platform/process/temporary_directory.h"
+
+namespace parayagi {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::chrono::milliseconds kBaseTimeLimit{10'000};
+constexpr std::chrono::milliseconds kTimePerSegment{10};
+constexpr double kLongestTimeoutSeconds = 86'400;
+
+std::optional<std::string> FindOnPath(std::string_view path_variable, std::string_view name) {
+  std::size_t start = 0;
+  while (start <= path_variable.size()) {
+    std::size_t end = path_variable.find(':', start);
+    if (end == std::string_view::npos) end = path_variable.size();
+    const std::string_view directory = path_variable.substr(start, end - start);
+    if (!directory.empty()) {
+      const std::string candidate = std::string(directory) + "/" + std::string(name);
+      if (access(candidate.c_str(), X_OK) == 0) return candidate;
+    }
+    start = end + 1;
+  }
+  return std::nullopt;
+}
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The segments of every GW card of the deck.
+int DeckSegments(const std::string& deck) {
+  std::istringstream cards(deck);
+  std::string card;
+  int segments = 0;
+  while (std::getline(cards, card)) {
+    std::istringstream fields(card);
+    std::string name;
+    int tag = 0;
+    int count = 0;
+    if (fields >> name >> tag >> count && name == "GW" && count > 0) segments += count;
+  }
+  return segments;
+}
+
+std::string Seconds(std::chrono::milliseconds limit) {
+  std::ostringstream text;
+  text << static_cast<double>(limit.count()) / 1000;
+  return text.str();
+}
+
+std::string EndProblem(const ChildEnd& end, std::chrono::milliseconds limit,
+                       const std::string& said) {
+  const std::string tail = said.empty() ? "" : ": " + said;
+  switch (end.kind) {
+    case ChildEnd::Kind::kTimedOut:
+      return "nec2c rechnete länger als " + Seconds(limit) +
+             " s und wurde abgebrochen (Grenze: PARAYAGI_NEC_TIMEOUT in Sekunden).";
+    case ChildEnd::Kind::kSignalled: {
+      const char* name = sigabbrev_np(end.code);
+      return "nec2c wurde durch das Signal " + std::to_string(end.code) +
+             (name != nullptr ? std::string(" (SIG") + name + ")" : "") + " beendet" + tail;
+    }
+    default:
+      return "nec2c endete mit Status " + std::to_string(end.code) + tail;
+  }
+}
+
+}  // namespace
+
+std::chrono::milliseconds NecTimeLimit(int segments) {
+  return kBaseTimeLimit + kTimePerSegment * segments;
+}
+
+std::optional<std::chrono::milliseconds> ParseNecTimeout(std::string_view setting) {
+  const std::optional<double> seconds = ParseRealWord(setting);
+  if (!seconds || !(*seconds > 0) || *seconds > kLongestTimeoutSeconds) return std::nullopt;
+  return std::chrono::milliseconds(static_cast<long long>(std::ceil(*seconds * 1000)));
+}
+
+NecEnvironment NecEnvironmentOf(std::string_view path_variable) {
+  const char* timeout = std::getenv("PARAYAGI_NEC_TIMEOUT");
+  return {path_variable, std::getenv("TMPDIR"),
+          timeout != nullptr && *timeout != '\0' ? ParseNecTimeout(timeout) : std::nullopt};
+}
+
+NecOutput RunNec2cOutput(const std::string& deck, std::string_view path_variable) {
+  return RunNec2cOutput(deck, NecEnvironmentOf(path_variable));
+}
+
+NecOutput RunNec2cOutput(const std::string& deck, const NecEnvironment& environment) {
+  const std::optional<std::string> program = FindOnPath(environment.path_variable, "nec2c");
+  if (!program) return {NecRun::Outcome::kProgramMissing, {}, {}};
+
+  // Held from before the directory exists until after it is gone.
+  const EndingSignalsHeld held;
+  std::string error;
+  const std::unique_ptr<TemporaryDirectory> directory =
+      TemporaryDirectory::Make("parayagi-nec", environment.tmpdir, error);
+  if (!directory) return {NecRun::Outcome::kFailed, {}, error};
+  const fs::path input = directory->Path() / "in.nec";
+  const fs::path output = directory->Path() / "out.txt";
+  const fs::path log = directory->Path() / "log.txt";
+  {
+    std::ofstream file(input, std::ios::binary);
+    file << deck;
+    if (!file.flush()) {
+      return {NecRun::Outcome::kFailed,
+              {},
+              "die Kartenliste lässt sich nicht in " + directory->Path().string() +
+                  " schreiben: " + SystemErrorText(errno)};
+    }
+  }
+  int spawn_error = 0;
+  const std::unique_ptr<ChildProcess> child = ChildProcess::Start(
+      {{"nec2c", "-i", input.string(), "-o", output.string()}, *program, -1, log}, spawn_error);
+  if (!child) {
+    return {NecRun::Outcome::kFailed,
+            {},
+            "nec2c lässt sich nicht starten: " + SystemErrorText(spawn_error)};
+  }
+  const std::chrono::milliseconds limit =
+      environment.time_limit.value_or(NecTimeLimit(DeckSegments(deck)));
+  const ChildEnd end = child->Wait(limit, true);
+  if (end.kind == ChildEnd::Kind::kInterrupted) {
+    return {NecRun::Outcome::kInterrupted, {}, {}, end.code};
+  }
+  if (end.kind != ChildEnd::Kind::kExited || end.code != 0) {
+    return {NecRun::Outcome::kFailed, {}, EndProblem(end, limit, FirstLineOfFile(log))};
+  }
+  return {NecRun::Outcome::kAnalysed, ReadAll(output), {}};
+}
+
+}  // namespace parayagi

@@ -1,0 +1,65 @@
+#include "reflector/dialogue/reflector_entry_checks.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "dialogue/number_parse.h"
+#include "reflector/dialogue/reflector_design.h"
+
+namespace parayagi {
+namespace {
+
+constexpr double kSpeedOfLightMhzM = 299.792458;  // wavelength in metres times MHz
+constexpr double kFewestWavelengths = 3;
+constexpr double kWidestBeamDeg = 180;
+// The computation's beam width, 21335.965 / (MHz * m) degrees.
+constexpr double kBeamWidthFactor = 21335.965;
+
+}  // namespace
+
+// The computation takes logarithms of diameter and frequency and divides by the focal length.
+std::string CheckReflectorDiameter(double metres) {
+  return metres > 0 ? "" : "Der Durchmesser muss größer als 0 sein.";
+}
+std::string CheckReflectorFocalLength(double metres) {
+  return metres != 0 ? "" : "Die Brennweite darf nicht 0 sein.";
+}
+std::string CheckReflectorFrequency(double mhz) {
+  return mhz > 0 ? "" : "Die Frequenz muss größer als 0 sein.";
+}
+
+std::string CheckReflectorFocalLengthFor(double metres, double diameter_metres) {
+  if (std::string hint = CheckReflectorFocalLength(metres); !hint.empty()) return hint;
+  // The deepest listed depth is at the last row the dish reaches, (5 row)^2 / (4 f) cm.
+  const double rows = std::fmin(std::round(diameter_metres * 100 / 2 / 5), kProfileRows - 1);
+  const double offset_cm = 5 * rows;
+  if (!(offset_cm * offset_cm / (4 * std::fabs(metres) * 100) <= kRealMax)) {
+    return "Die Brennweite ist für diesen Durchmesser zu klein.";
+  }
+  return {};
+}
+
+std::vector<std::string> ReflectorWarnings(double diameter_metres, double focal_length_metres,
+                                           double mhz) {
+  std::vector<std::string> warnings;
+  const double wavelengths = diameter_metres * mhz / kSpeedOfLightMhzM;
+  if (wavelengths < kFewestWavelengths) {
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "der Spiegel ist nur %.3g Wellenlängen groß (unter 3): Gewinn und "
+                  "Öffnungswinkel gelten dann kaum noch.",
+                  wavelengths);
+    warnings.emplace_back(text);
+  }
+  if (!(kBeamWidthFactor / (mhz * diameter_metres) <= kWidestBeamDeg)) {
+    warnings.emplace_back(
+        "der Öffnungswinkel käme über 180°: die Formel gilt für diesen Spiegel nicht.");
+  }
+  if (focal_length_metres < 0) {
+    warnings.emplace_back(
+        "negative Brennweite: ein nach außen gewölbter Spiegel, Tiefen und Winkel sind negativ.");
+  }
+  return warnings;
+}
+
+}  // namespace parayagi

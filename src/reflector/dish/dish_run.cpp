@@ -1,0 +1,16 @@
+#include "reflector/dish/dish_run.h"
+
+#include "reflector/dish/feed_illumination.h"
+
+namespace parayagi {
+
+void WorkOutDish(DishRun& run) {
+  run.Profile = ProfileToRim(run.Design.RadiusCm, run.Design.FocalLengthCm, run.StepCm);
+  run.Efficiency = RateDish(run.Inputs);
+  const double f_over_d = run.Inputs.FocalLengthM / run.Inputs.DiameterM;
+  run.BestEdgeTaperDb =
+      run.Efficiency ? std::optional<double>(BestEdgeTaperDb(f_over_d)) : std::nullopt;
+  run.Can = DesignCoffeeCan(run.Inputs.FrequencyMhz);
+}
+
+}  // namespace parayagi

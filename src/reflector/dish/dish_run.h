@@ -1,0 +1,49 @@
+#pragma once
+// Everything one `parayagi reflector` run works out, for the results record: the dialogue's
+// arithmetic beside the dish builder's figures.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "reflector/dish/coffee_can_feed.h"
+#include "reflector/dish/dish_efficiency.h"
+#include "reflector/dish/dish_fit.h"
+#include "reflector/dish/dish_profile.h"
+#include "reflector/dialogue/reflector_design.h"
+
+namespace parayagi {
+
+enum class FocalLengthSource { kTyped, kDepth, kFit };
+
+struct MeasuredDish {
+  std::vector<MeasuredPoint> Points;
+  DishFit Fit;
+  std::string File;
+};
+
+struct DishRun {
+  ReflectorDesign Design;  // as ComputeReflector left it: the dialogue's gain and beam width
+  FocalLengthSource Source;
+  int FocalLengthDecimals;  // as many as typed, at least 3
+  int DiameterDecimals;
+  std::optional<double> DepthM;  // as typed, with --depth
+  bool DiameterFromFit;          // no --diameter: the measured points' span
+  DishInputs Inputs;
+  bool SurfaceRmsFromFit;
+  double StepCm;
+  std::vector<ProfileRow> Profile;
+  std::optional<DishEfficiency> Efficiency;  // none where the feed model does not hold
+  std::optional<double> BestEdgeTaperDb;
+  CoffeeCanFeed Can;
+  std::optional<MeasuredDish> Measured;
+  std::optional<std::string> TemplateFile;
+  int TemplatePages;                    // 1 for SVG
+  std::optional<std::string> PlotFile;  // the fit's residuals
+};
+
+// Everything but the parts that come from files: the profile, the efficiencies, the best
+// taper and the coffee can, from Design and Inputs.
+void WorkOutDish(DishRun& run);
+
+}  // namespace parayagi

@@ -1,0 +1,21 @@
+#include "reflector/dish/fit_residual_chart.h"
+
+#include <algorithm>
+
+namespace parayagi {
+
+XYChart FitResidualChart(const MeasuredDish& measured) {
+  XYCurve curve{"gemessen minus angepasst", {}, YAxis::kLeft};
+  for (std::size_t i = 0; i < measured.Points.size(); ++i) {
+    curve.points.push_back({measured.Points[i].RadiusCm, measured.Fit.ResidualsMm[i]});
+  }
+  std::stable_sort(curve.points.begin(), curve.points.end(),
+                   [](const XYPoint& a, const XYPoint& b) { return a.x < b.x; });
+  return {"Abweichung der Messpunkte vom Paraboloid",
+          "Radius (cm)",
+          "Abweichung (mm)",
+          "",
+          {std::move(curve)}};
+}
+
+}  // namespace parayagi

@@ -1,0 +1,12 @@
+#pragma once
+// The measured points' deviations from the fitted paraboloid against radius, as a chart.
+
+#include "dialogue/chart_model.h"
+#include "reflector/dish/dish_run.h"
+
+namespace parayagi {
+
+// One curve through the residuals in mm, in order of radius.
+XYChart FitResidualChart(const MeasuredDish& measured);
+
+}  // namespace parayagi

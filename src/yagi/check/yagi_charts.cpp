@@ -1,0 +1,69 @@
+#include "yagi/check/yagi_charts.h"
+
+#include <cmath>
+
+#include "dialogue/chart_scene.h"
+#include "dialogue/number_format.h"
+
+namespace parayagi {
+namespace {
+
+// The cut's index is theta in degrees, as the chart's angle clockwise from forward.
+PolarCurve CutCurve(const std::string& label, const std::vector<double>& cut_dbi) {
+  PolarCurve curve{label, {}};
+  for (std::size_t i = 0; i < cut_dbi.size(); ++i) {
+    curve.points.push_back({static_cast<double>(i), cut_dbi[i]});
+  }
+  return curve;
+}
+
+// As few decimals as the frequency needs, at most three: "144,3 MHz", "1296 MHz".
+std::string Megahertz(double mhz) {
+  int decimals = 0;
+  while (decimals < 3 &&
+         std::abs(std::round(mhz * std::pow(10, decimals)) - mhz * std::pow(10, decimals)) > 1e-6) {
+    ++decimals;
+  }
+  return GermanNumber(mhz, decimals) + " MHz";
+}
+
+}  // namespace
+
+std::optional<YagiPlot> YagiPlotByName(std::string_view name) {
+  if (name == "pattern") return YagiPlot::kPattern;
+  if (name == "swr") return YagiPlot::kSwr;
+  if (name == "all") return YagiPlot::kAll;
+  return std::nullopt;
+}
+
+PolarChart YagiPatternChart(const CheckFigures& figures) {
+  return {"Richtdiagramm " + Megahertz(figures.AtDesign.FrequencyMhz),
+          {CutCurve("E-Ebene", figures.EPlaneDbi), CutCurve("H-Ebene", figures.HPlaneDbi)}};
+}
+
+XYChart YagiBandChart(const CheckFigures& figures) {
+  XYChart chart{"SWR und Gewinn über dem Band", "Frequenz (MHz)", "SWR", "Gewinn (dBi)", {}};
+  XYCurve swr{"SWR", {}, YAxis::kLeft};
+  XYCurve gain{"Gewinn", {}, YAxis::kRight};
+  for (const StepFigures& step : figures.Sweep) {
+    swr.points.push_back({step.FrequencyMhz, step.Swr50});
+    gain.points.push_back({step.FrequencyMhz, step.GainDbi});
+  }
+  chart.curves = {swr, gain};
+  return chart;
+}
+
+std::vector<Chart> YagiCharts(const CheckFigures& figures, YagiPlot plot) {
+  std::vector<Chart> charts;
+  if (plot != YagiPlot::kSwr) charts.emplace_back(YagiPatternChart(figures));
+  if (plot != YagiPlot::kPattern) charts.emplace_back(YagiBandChart(figures));
+  return charts;
+}
+
+std::string SecondChartPath(const std::string& path) {
+  const std::size_t dot = path.rfind('.');
+  if (dot == std::string::npos) return path + "-swr";
+  return path.substr(0, dot) + "-swr" + path.substr(dot);
+}
+
+}  // namespace parayagi

@@ -1,0 +1,64 @@
+#pragma once
+// The lengths to cut: each element of a design keeps the electrical length it has at the
+// reference thickness, whatever its real diameter, and gets what the boom takes away added.
+//
+// The diameter correction equalises self-reactance (thin-wire theory, thin_wire_reactance.h):
+// an element of the real diameter is cut to the length at which its reactance equals that of
+// the design's element at the reference d / lambda. The reference is where the dialogue's
+// rules give their best Yagis in nec2c, measured over 6, 10 and 15 elements (docs/yagi-figures.md).
+//
+// The boom correction goes on every parasitic element as the mounting asks. A driven element
+// cannot be bonded to the boom at its feed gap, so through a boom it always passes insulated
+// and gets the insulated correction; above the boom it gets none.
+
+#include <optional>
+#include <vector>
+
+#include "yagi/design/boom_correction.h"
+#include "yagi/design/yagi_elements.h"
+#include "yagi/design/yagi_model.h"
+
+namespace parayagi {
+
+inline constexpr double kReferenceDiameterWavelengths = 0.0025;
+// The element diameter when none is given.
+inline constexpr double kDefaultElementDiameterMm = 4.0;
+
+struct Boom {
+  double DiameterMm;
+  BoomMounting Mounting;
+};
+
+struct CutOptions {
+  double ElementDiameterMm;
+  std::optional<Boom> OnBoom;  // none: no boom correction
+  bool Nominal = false;        // the rules' lengths, no diameter correction
+  // d / lambda the design's lengths hold for.
+  double ReferenceDiameterWavelengths = kReferenceDiameterWavelengths;
+};
+
+struct CutElement {
+  ElementRole Role;
+  int Director;
+  double PositionCm;
+  double LengthCm;              // by the design's rules, at the reference thickness
+  double DiameterCorrectionCm;  // 0 with Nominal
+  double BoomCorrectionCm;
+  double CutLengthCm;  // LengthCm + both corrections
+};
+
+// Centimetres to add to an element `length_cm` long at `wavelength_cm` so that, `diameter_mm`
+// thick, it has the self-reactance it has `reference` (d / lambda) thick.
+double DiameterCorrectionCm(double length_cm, double diameter_mm, double wavelength_cm,
+                            double reference);
+
+// None when the boom is too thick for its correction (boom_correction.h).
+std::optional<std::vector<CutElement>> CutList(const std::vector<YagiElement>& elements,
+                                               double frequency_mhz, const CutOptions& options);
+
+// The antenna as nec2c is to see it: free space has no boom, so each element is as long as it
+// acts on the boom, the cut length less the boom correction.
+YagiModel ModelOfCutList(const std::vector<CutElement>& cut, double frequency_mhz,
+                         double diameter_mm);
+
+}  // namespace parayagi

@@ -1,0 +1,235 @@
+#include "yagi/results/yagi_results.h"
+
+#include <cmath>
+
+#include "dialogue/number_format.h"
+#include "yagi/design/yagi_elements.h"
+
+namespace parayagi {
+namespace {
+
+std::string RoleKey(ElementRole role) {
+  switch (role) {
+    case ElementRole::kReflector:
+      return "reflector";
+    case ElementRole::kDriven:
+      return "driven";
+    case ElementRole::kDirector:
+      return "director";
+  }
+  return {};
+}
+
+std::string MountingKey(BoomMounting mounting) {
+  switch (mounting) {
+    case BoomMounting::kThrough:
+      return "through";
+    case BoomMounting::kInsulated:
+      return "insulated";
+    case BoomMounting::kAbove:
+      return "above";
+  }
+  return {};
+}
+
+ResultValue Finite(double value) {
+  return std::isfinite(value) ? ResultValue(value) : ResultValue(Missing{"unendlich"});
+}
+
+ResultValue Maybe(const std::optional<double>& value, const char* reason) {
+  return value ? ResultValue(*value) : ResultValue(Missing{reason});
+}
+
+ResultGroup Group(std::string key, std::string title) {
+  return {std::move(key), std::move(title), {}, {}, {}, {}, std::nullopt};
+}
+
+ResultGroup AnalysisGroup(const AnalysisOutcome& analysis) {
+  ResultGroup group = Group("analysis", "NEC-2-Rechnung (nec2c), Freiraum, Elementdurchmesser " +
+                                            FormatReal(analysis.ElementDiameterMm, 0, 1) + " mm");
+  if (!analysis.Figures) {
+    group.missing = Missing{analysis.Reason};
+    return group;
+  }
+  const YagiAnalysis& figures = *analysis.Figures;
+  group.quantities = {
+      {"engine", "Rechenprogramm", "", std::string("nec2c"), 0},
+      {"element_diameter_mm", "Elementdurchmesser", "mm", analysis.ElementDiameterMm, 1},
+      {"gain_dbi", "Gewinn vorwärts", "dBi", figures.GainDbi, 2},
+      {"front_to_back_db", "Vor-Rück-Verhältnis", "dB", figures.FrontToBackDb, 2},
+      {"impedance_real_ohm", "Fußpunktimpedanz, Wirkanteil", "Ohm", figures.ImpedanceOhm.real(), 1},
+      {"impedance_imag_ohm", "Fußpunktimpedanz, Blindanteil", "Ohm", figures.ImpedanceOhm.imag(),
+       1},
+      {"swr_50", "SWR an 50 Ohm", "", Finite(figures.Swr50), 2},
+  };
+  group.notes = {
+      "Freiraum, ohne Boom (die Elemente so lang, wie sie am Boom wirken); Speisung "
+      "in der Mitte des Strahlers."};
+  return group;
+}
+
+ResultGroup ValidityGroup(const ModelValidity& validity) {
+  ResultGroup group = Group("model", "Gültigkeit des NEC-2-Modells");
+  int fewest = 0;
+  int most = 0;
+  for (int segments : validity.Segments) {
+    fewest = fewest == 0 ? segments : std::min(fewest, segments);
+    most = std::max(most, segments);
+  }
+  group.quantities = {
+      {"segments_min", "Segmente je Element, wenigstens", "", static_cast<long long>(fewest), 0},
+      {"segments_max", "Segmente je Element, höchstens", "", static_cast<long long>(most), 0},
+      {"segment_to_radius_min", "Segmentlänge/Radius, kleinster Wert", "",
+       validity.MinSegmentToRadius, 2},
+      {"segment_to_wavelength_max", "Segmentlänge/λ, größter Wert", "",
+       validity.MaxSegmentToWavelength, 4},
+      {"circumference_to_wavelength_max", "2·π·Radius/λ, größter Wert", "",
+       validity.MaxCircumferenceToWavelength, 4},
+      {"extended_kernel", "Erweiterter Dünndrahtkern (EK)", "", validity.ExtendedKernel, 0},
+      {"within_model", "Im Gültigkeitsbereich", "", validity.Exceeded.empty(), 0},
+  };
+  return group;
+}
+
+ResultGroup CheckGroup(const CheckOutcome& check) {
+  ResultGroup group =
+      Group("check", "Entwurfsprüfung mit nec2c, Band " + FormatReal(check.Band.LowMhz, 0, 3) +
+                         " bis " + FormatReal(check.Band.HighMhz, 0, 3) + " MHz");
+  if (!check.Figures) {
+    group.missing = Missing{check.Reason};
+    return group;
+  }
+  const CheckFigures& f = *check.Figures;
+  group.quantities = {
+      {"passed", "Bestanden", "", check.Findings.Passed(), 0},
+      {"problems", "Mängel", "", check.Findings.Problems, 0},
+      {"warnings", "Warnungen", "", check.Findings.Warnings, 0},
+      {"band_low_mhz", "Band von", "MHz", check.Band.LowMhz, 3},
+      {"band_high_mhz", "Band bis", "MHz", check.Band.HighMhz, 3},
+      {"gain_dbi", "Gewinn vorwärts", "dBi", f.AtDesign.GainDbi, 2},
+      {"front_to_back_db", "Vor-Rück-Verhältnis (180°)", "dB", f.AtDesign.FrontToBackDb, 2},
+      {"front_to_rear_db", "Vor-Rück-Verhältnis (rückw. Halbraum)", "dB", f.FrontToRearDb, 2},
+      {"e_plane_beamwidth_deg", "Öffnungswinkel E-Ebene (−3 dB)", "°",
+       Maybe(f.EPlaneBeamwidthDeg, "keine Hauptkeule nach vorn"), 1},
+      {"h_plane_beamwidth_deg", "Öffnungswinkel H-Ebene (−3 dB)", "°",
+       Maybe(f.HPlaneBeamwidthDeg, "keine Hauptkeule nach vorn"), 1},
+      {"stacking_side_by_side_cm", "Stockungsabstand nebeneinander", "cm",
+       Maybe(f.SideBySideCm, "ohne Öffnungswinkel"), 1},
+      {"stacking_one_above_other_cm", "Stockungsabstand übereinander", "cm",
+       Maybe(f.OneAboveTheOtherCm, "ohne Öffnungswinkel"), 1},
+      {"impedance_real_ohm", "Fußpunktimpedanz, Wirkanteil", "Ohm", f.AtDesign.ImpedanceOhm.real(),
+       1},
+      {"impedance_imag_ohm", "Fußpunktimpedanz, Blindanteil", "Ohm", f.AtDesign.ImpedanceOhm.imag(),
+       1},
+      {"swr_50", "SWR an 50 Ohm", "", Finite(f.AtDesign.Swr50), 2},
+  };
+  ResultGroup bandwidth = Group("swr_2to1_bandwidth_mhz", "SWR bis 2 (an 50 Ohm)");
+  if (f.Swr2To1) {
+    bandwidth.quantities = {{"low", "von", "MHz", f.Swr2To1->LowMhz, 3},
+                            {"high", "bis", "MHz", f.Swr2To1->HighMhz, 3}};
+  } else {
+    bandwidth.missing = Missing{"das SWR ist schon bei der Mittenfrequenz über 2"};
+  }
+  group.groups.push_back(std::move(bandwidth));
+  group.groups.push_back(ValidityGroup(check.Validity));
+  ResultTable sweep{"sweep",
+                    "Über das Band",
+                    {{"frequency_mhz", "Frequenz", "MHz", 3},
+                     {"gain_dbi", "Gewinn", "dBi", 2},
+                     {"front_to_back_db", "V/R", "dB", 1},
+                     {"impedance_real_ohm", "R", "Ohm", 1},
+                     {"impedance_imag_ohm", "X", "Ohm", 1},
+                     {"swr_50", "SWR", "", 2}},
+                    {}};
+  for (const StepFigures& step : f.Sweep) {
+    sweep.rows.push_back({step.FrequencyMhz, step.GainDbi, step.FrontToBackDb,
+                          step.ImpedanceOhm.real(), step.ImpedanceOhm.imag(), Finite(step.Swr50)});
+  }
+  group.tables.push_back(std::move(sweep));
+  group.notes = {
+      "Stockungsabstände nach DL6WU: λ / (2·sin(Öffnungswinkel/2)); nebeneinander "
+      "aus der E-Ebene, übereinander aus der H-Ebene."};
+  return group;
+}
+
+}  // namespace
+
+YagiBuild ClassicBuild(const YagiDesign& design, const CutOptions& options) {
+  const std::optional<std::vector<CutElement>> cut =
+      CutList(ElementsAlongBoom(design), design.Frequency, options);
+  return {"classic",
+          design.Frequency,
+          design.ElementCount,
+          design.BoomLength,
+          options,
+          cut ? *cut : std::vector<CutElement>{},
+          {}};
+}
+
+Results YagiResults(const YagiBuild& build, const std::optional<AnalysisOutcome>& analysis,
+                    const std::optional<CheckOutcome>& check) {
+  Results results{"yagi",
+                  "Der " + FormatInteger(build.ElementCount, 0) + " Element-Yagi für " +
+                      FormatReal(build.FrequencyMhz, 0, 3) + " MHz",
+                  {}};
+  ResultGroup& top = results.top;
+  top.quantities = {
+      {"frequency_mhz", "Mittenfrequenz", "MHz", build.FrequencyMhz, 3},
+      {"element_count", "Anzahl der Elemente", "", static_cast<long long>(build.ElementCount), 0},
+      {"boom_length_m", "Boomlänge", "m", build.BoomLengthCm / 100, 2},
+      {"method", "Verfahren", "", build.Method, 0},
+      {"element_diameter_mm", "Elementdurchmesser", "mm", build.Options.ElementDiameterMm, 1},
+      {"nominal", "Längen unkorrigiert (--nominal)", "", build.Options.Nominal, 0},
+  };
+  if (build.Options.OnBoom) {
+    top.quantities.push_back(
+        {"boom_diameter_mm", "Boomdurchmesser", "mm", build.Options.OnBoom->DiameterMm, 1});
+    top.quantities.push_back(
+        {"mounting", "Befestigung", "", MountingKey(build.Options.OnBoom->Mounting), 0});
+  }
+  ResultTable elements{"elements",
+                       "",
+                       {{"element", "Element", "", 0},
+                        {"director", "Nr.", "", 0},
+                        {"name", "Bezeichnung", "", 0},
+                        {"length_cm", "Länge", "cm", 1},
+                        {"diameter_correction_cm", "Dicke", "cm", 2},
+                        {"boom_correction_cm", "Boom", "cm", 2},
+                        {"cut_length_cm", "Zuschnitt", "cm", 1},
+                        {"spacing_cm", "Abstand", "cm", 1},
+                        {"position_cm", "Position", "cm", 1}},
+                       {}};
+  for (std::size_t i = 0; i < build.Cut.size(); ++i) {
+    const CutElement& element = build.Cut[i];
+    elements.rows.push_back(
+        {RoleKey(element.Role),
+         element.Director > 0 ? ResultValue(static_cast<long long>(element.Director))
+                              : ResultValue(Missing{}),
+         GermanElementName(element.Role, element.Director, 2), element.LengthCm,
+         element.DiameterCorrectionCm, element.BoomCorrectionCm, element.CutLengthCm,
+         i == 0 ? ResultValue(Missing{})
+                : ResultValue(element.PositionCm - build.Cut[i - 1].PositionCm),
+         element.PositionCm});
+  }
+  top.tables.push_back(std::move(elements));
+  top.notes = {
+      "Abstand: vom Element davor; Position: vom Reflektor aus.",
+      "Länge: nach dem Verfahren, für d/λ = 0,0025; Zuschnitt: Länge + Dicke + Boom.",
+      "Dicke: gleicher Blindwiderstand am Speisepunkt (Dünndrahttheorie) wie bei d/λ = 0,0025."};
+  if (build.Options.OnBoom && build.Options.OnBoom->Mounting != BoomMounting::kAbove) {
+    top.notes.push_back(
+        "Boom: DL6WU/G3SEK; der Strahler ist am Speisepunkt nicht mit dem Boom verbunden und "
+        "erhält die Korrektur für isolierte Durchführung.");
+  }
+  top.notes.insert(top.notes.end(), build.Notes.begin(), build.Notes.end());
+  if (analysis) top.groups.push_back(AnalysisGroup(*analysis));
+  if (check) top.groups.push_back(CheckGroup(*check));
+  return results;
+}
+
+Results YagiResults(const YagiDesign& design, const std::optional<AnalysisOutcome>& analysis) {
+  return YagiResults(ClassicBuild(design, {kDefaultElementDiameterMm, std::nullopt, false}),
+                     analysis, std::nullopt);
+}
+
+}  // namespace parayagi

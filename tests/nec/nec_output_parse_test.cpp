@@ -1,0 +1,68 @@
+#include "nec/nec_output_parse.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace parayagi {
+namespace {
+
+// One frequency block as nec2c lays it out, cut short to three pattern points per plane.
+std::string Block(const char* mhz, const char* impedance, const char* forward) {
+  return std::string("                               --------- FREQUENCY --------\n") +
+         "                                FREQUENCY : " + mhz + " MHz\n" +
+         "                                WAVELENGTH: 2.0819E+00 METERS\n\n" +
+         "                        --------- ANTENNA INPUT PARAMETERS ---------\n"
+         "  TAG   SEG       VOLTAGE (VOLTS)         CURRENT (AMPS)         IMPEDANCE (OHMS)    "
+         "    ADMITTANCE (MHOS)     POWER\n"
+         "  No:   No:     REAL      IMAGINARY     REAL      IMAGINARY     REAL      IMAGINARY  "
+         "  REAL       IMAGINARY   (WATTS)\n"
+         "    2    23  1.0000E+00  0.0000E+00  1.0853E-02  4.9332E-03  " +
+         impedance +
+         "  1.0853E-02  4.9332E-03  5.4267E-03\n\n\n"
+         "                             ---------- RADIATION PATTERNS -----------\n\n"
+         " ---- ANGLES -----     ----- POWER GAINS -----       ---- POLARIZATION ----   \n"
+         "  THETA      PHI       VERTC    HORIZ    TOTAL       AXIAL      TILT  SENSE   \n"
+         " DEGREES   DEGREES        DB       DB       DB       RATIO   DEGREES          \n"
+         "    0.00      0.00      3.39  -999.99     " +
+         forward +
+         "      0.0000     -0.00 LINEAR  8.4234E-01   -108.14  0.0000E+00      0.00\n"
+         "  180.00      0.00      2.59  -999.99    -2.59      0.0000      0.00 LINEAR\n"
+         "  360.00      0.00      3.39  -999.99     3.39      0.0000     -0.00 LINEAR\n"
+         "    0.00     90.00   -999.99     3.39     3.38      0.0000     90.00 LINEAR\n"
+         "  180.00     90.00   -999.99     2.59    -2.60      0.0000    -90.00 LINEAR\n"
+         "  360.00     90.00   -999.99     3.39     3.37      0.0000     90.00 LINEAR\n\n\n";
+}
+
+TEST(NecSweepParse, ReadsEveryFrequencyBlockInOrder) {
+  const std::string output = "header\n" + Block("1.4400E+02", "7.6361E+01 -3.4708E+01", "3.39") +
+                             Block("1.4500E+02", "5.0000E+01  1.2500E+00", "4.10");
+  const auto steps = ParseNecSweep(output, 2, 3);
+  ASSERT_TRUE(steps);
+  ASSERT_EQ(steps->size(), 2u);
+  EXPECT_DOUBLE_EQ((*steps)[0].FrequencyMhz, 144);
+  EXPECT_DOUBLE_EQ((*steps)[0].ImpedanceOhm.real(), 76.361);
+  EXPECT_DOUBLE_EQ((*steps)[0].ImpedanceOhm.imag(), -34.708);
+  EXPECT_THAT((*steps)[0].EPlaneDbi, ::testing::ElementsAre(3.39, -2.59, 3.39));
+  EXPECT_THAT((*steps)[0].HPlaneDbi, ::testing::ElementsAre(3.38, -2.60, 3.37));
+  EXPECT_DOUBLE_EQ((*steps)[0].BackGainDbi(), -2.59);
+  EXPECT_DOUBLE_EQ((*steps)[1].FrequencyMhz, 145);
+  EXPECT_DOUBLE_EQ((*steps)[1].ForwardGainDbi(), 4.10);
+  EXPECT_DOUBLE_EQ((*steps)[1].ImpedanceOhm.imag(), 1.25);
+}
+
+TEST(NecSweepParse, RefusesOutputThatDoesNotHoldEveryFigure) {
+  const std::string good = Block("1.4400E+02", "7.6361E+01 -3.4708E+01", "3.39");
+  EXPECT_FALSE(ParseNecSweep("no frequency here", 2, 3));
+  EXPECT_FALSE(ParseNecSweep(good, 3, 3)) << "no row of the feed's wire";
+  EXPECT_FALSE(ParseNecSweep(good, 2, 361)) << "cuts shorter than asked for";
+  EXPECT_FALSE(ParseNecSweep(good + Block("1.4500E+02", "NAN -3.4708E+01", "3.39"), 2, 3));
+  EXPECT_FALSE(ParseNecSweep(good + Block("1.4500E+02", "7.6361E+01 -3.4708E+01", "nan"), 2, 3));
+  EXPECT_FALSE(ParseNecSweep(good + good.substr(0, good.find("RADIATION")), 2, 3))
+      << "the last block cut off";
+}
+
+}  // namespace
+}  // namespace parayagi
