@@ -34,7 +34,7 @@ using ::testing::Not;
 // nec2c's output for model_3_144.nec, the deck of `parayagi yagi --frequency 144 --elements 3
 // --nec -`: one frequency, both cuts, fed at wire 2 as every three-element model is.
 std::string Fixture() {
-  return testing::FileContents(PARAYAGI_SOURCE_DIR "/tests/yagi/fixtures/model_3_144.out");
+  return testing::FileContents(PARAYAGI_SOURCE_DIR "/tests/nec/fixtures/model_3_144.out");
 }
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
