@@ -6,6 +6,7 @@
 // Keys carry their unit as the JSON and CSV names do ("gain_dbi", "length_cm"); labels and
 // units are what the German text shows.
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <variant>
@@ -58,6 +59,23 @@ struct ResultGroup {
   std::vector<std::string> notes;  // text lines; JSON "notes": [..]
   std::optional<Missing> missing;
 };
+
+// A group with nothing in it yet.
+inline ResultGroup NamedGroup(std::string key, std::string title) {
+  return {std::move(key), std::move(title), {}, {}, {}, {}, std::nullopt};
+}
+
+// A group that could not be computed, and why.
+inline ResultGroup MissingGroup(std::string key, std::string title, std::string reason) {
+  ResultGroup group = NamedGroup(std::move(key), std::move(title));
+  group.missing = Missing{std::move(reason)};
+  return group;
+}
+
+// A real that may be infinite (an SWR of a feed that reflects everything): missing then.
+inline ResultValue FiniteValue(double value) {
+  return std::isfinite(value) ? ResultValue(value) : ResultValue(Missing{"unendlich"});
+}
 
 struct Results {
   std::string calculator;  // "reflector", "yagi"

@@ -14,18 +14,29 @@ std::string Ohms(double value) {
   return text;
 }
 
+bool RadiatesSomewhere(const SweepStep& step) {
+  for (const PatternCut& cut : step.Cuts) {
+    for (double gain : cut.GainDbi) {
+      if (gain > kNoRadiationDb) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
-std::string NecFiguresProblem(const NecFigures& figures) {
-  const std::complex<double> z = figures.FeedImpedanceOhm;
-  if (figures.ForwardGainDbi <= kNoRadiationDb && figures.BackGainDbi <= kNoRadiationDb) {
+std::string NecFiguresProblem(const SweepStep& step, bool beams_forward) {
+  const double forward = step.ForwardGainDbi();
+  const double back = step.BackGainDbi();
+  if (beams_forward ? forward <= kNoRadiationDb && back <= kNoRadiationDb
+                    : !RadiatesSomewhere(step)) {
     return "nec2c fand keinerlei Abstrahlung (-999.99 dBi): das Modell hält nicht.";
   }
-  if (figures.ForwardGainDbi <= kNoRadiationDb) {
+  if (beams_forward && forward <= kNoRadiationDb) {
     return "nec2c fand nach vorn keine Abstrahlung (-999.99 dBi): das Modell hält nicht.";
   }
-  if (!(z.real() > 0)) {
-    return "nec2c ergab einen Strahlungswiderstand von " + Ohms(z.real()) +
+  if (!(step.ImpedanceOhm.real() > 0)) {
+    return "nec2c ergab einen Strahlungswiderstand von " + Ohms(step.ImpedanceOhm.real()) +
            " Ohm, nicht größer als 0: das Modell hält nicht.";
   }
   return {};

@@ -4,19 +4,14 @@
 // radiation) or a negative radiation resistance are failures, never figures to report. NaN and
 // infinity the parser already refuses.
 
-#include <complex>
 #include <string>
+
+#include "nec/nec_output_parse.h"
 
 namespace parayagi {
 
-// The figures of one frequency that say whether there is a result: finite, as parsed.
-struct NecFigures {
-  double ForwardGainDbi;
-  double BackGainDbi;
-  std::complex<double> FeedImpedanceOhm;
-};
-
-// Empty for figures a Yagi can have; otherwise one German line naming what is wrong.
-std::string NecFiguresProblem(const NecFigures& figures);
+// Empty for figures an antenna can have; otherwise one German line naming what is wrong. An
+// antenna that `beams_forward` (its main lobe at theta 0) must radiate there.
+std::string NecFiguresProblem(const SweepStep& step, bool beams_forward);
 
 }  // namespace parayagi

@@ -15,6 +15,10 @@ struct NecRun {
   enum class Outcome { kAnalysed, kProgramMissing, kFailed, kInterrupted };
 };
 
+// What is said after the option that asked for a run when nec2c is not installed.
+inline constexpr const char* kNeedsNec2c =
+    "braucht nec2c: bitte das Debian-Paket nec2c installieren (apt install nec2c).";
+
 struct NecEnvironment {
   std::string_view path_variable;  // PATH
   const char* tmpdir = nullptr;    // TMPDIR; null or empty: unset

@@ -4,22 +4,25 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "dialogue/chart_render.h"
 #include "dialogue/command_refusal.h"
 #include "dialogue/number_parse.h"
 #include "dialogue/result_writers.h"
 #include "dialogue/wavelength.h"
-#include "platform/process/file_replace.h"
-#include "yagi/design/cut_list.h"
-#include "yagi/check/design_check.h"
-#include "yagi/design/dl6wu_design.h"
-#include "yagi/design/driven_resonance.h"
-#include "yagi/design/nec_model_check.h"
-#include "yagi/design/yagi_run.h"
+#include "nec/antenna_figures.h"
 #include "nec/parallel_runs.h"
+#include "platform/process/file_replace.h"
+#include "yagi/check/design_check.h"
+#include "yagi/check/yagi_plot_output.h"
+#include "yagi/design/cut_list.h"
+#include "yagi/design/dl6wu_design.h"
+#include "yagi/design/nec_model_check.h"
+#include "yagi/design/yagi_build.h"
+#include "yagi/design/yagi_run.h"
 #include "yagi/dialogue/yagi_data_entry.h"
 #include "yagi/dialogue/yagi_design.h"
 #include "yagi/dialogue/yagi_frequency_check.h"
-#include "yagi/check/yagi_plot_output.h"
+#include "yagi/results/tuning_groups.h"
 #include "yagi/results/yagi_results.h"
 #include "yagi/tuning/tuning_run.h"
 
@@ -39,18 +42,142 @@ struct Request {
   std::vector<std::string> Warnings;  // where the figures lose their meaning
 };
 
-constexpr const char* kNeedsNec2c =
-    "braucht nec2c: bitte das Debian-Paket nec2c installieren (apt install nec2c).";
+constexpr int kMinEvaluations = 20;
 
 std::optional<double> Positive(ArgumentCheck& check, const CommandWords& words,
-                               std::string_view name) {
+                               std::string_view name, bool zero_too = false) {
   const std::optional<double> value = check.Real(name, words.Word(name));
   if (!value) return std::nullopt;
-  if (*value <= 0) {
-    check.Refuse(name, "muss größer als 0 sein.");
+  if (*value < 0 || (*value == 0 && !zero_too)) {
+    check.Refuse(name, zero_too ? "darf nicht negativ sein." : "muss größer als 0 sein.");
     return std::nullopt;
   }
   return value;
+}
+
+const std::vector<CommandOption>& TuningOptions() {
+  static const std::vector<CommandOption> options = {
+      {"--optimise", "",
+       "Längen und Positionen mit nec2c optimieren:\nhöchster Gewinn bei Vor-Rück-Verhältnis\n"
+       "und SWR im Band (--check-Band); mit Prüfung"},
+      {"--free-boom", "", "mit --optimise: die Boomlänge darf sich\nändern"},
+      {"--min-fb", "DB",
+       "Ziel der Optimierung: Vor-Rück-Verhältnis\nim Band mindestens (Vorgabe 20)"},
+      {"--max-swr", "X", "Ziel der Optimierung: SWR im Band höchstens\n(Vorgabe 1,5)"},
+      {"--evaluations", "N", "nec2c-Rechnungen der Optimierung\n(Vorgabe 1200)"},
+      {"--seed", "N", "Startwert des Zufalls für --optimise und\n--tolerance (Vorgabe 1)"},
+      {"--tolerance", "MM",
+       "Nachbau-Toleranz: 200 Nachbauten mit so\nstreuenden Längen (Standardabweichung)"},
+      {"--position-tolerance", "MM", "mit --tolerance: Streuung der Positionen\n(Vorgabe 0)"},
+      {"--match", "ART", "Anpassung an 50 Ohm: folded-dipole, hairpin,\ngamma oder quarter-wave"},
+      {"--velocity-factor", "VF",
+       "Verkürzungsfaktor des Koaxkabels für Balun\nund Viertelwellenleitung (Vorgabe 0,66)"},
+  };
+  return options;
+}
+
+std::optional<TuningRequest> CheckTuningWords(const CommandWords& words, ArgumentCheck& check) {
+  TuningRequest request{words.Flag("--optimise"),
+                        words.Flag("--free-boom"),
+                        {},
+                        kDefaultEvaluations,
+                        kDefaultSeed,
+                        std::nullopt,
+                        0,
+                        std::nullopt};
+  for (const char* name : {"--free-boom", "--min-fb", "--max-swr", "--evaluations"}) {
+    if ((words.Has(name) || words.Flag(name)) && !request.Optimise) {
+      check.Refuse(name, "gilt nur für --optimise.");
+      return std::nullopt;
+    }
+  }
+  if (words.Has("--min-fb")) {
+    const std::optional<double> fb = check.Real("--min-fb", words.Word("--min-fb"));
+    if (!fb) return std::nullopt;
+    request.Goal.MinFrontToBackDb = *fb;
+  }
+  if (words.Has("--max-swr")) {
+    const std::optional<double> swr = check.Real("--max-swr", words.Word("--max-swr"));
+    if (!swr) return std::nullopt;
+    if (*swr < 1) {
+      check.Refuse("--max-swr", "muss mindestens 1 sein.");
+      return std::nullopt;
+    }
+    request.Goal.MaxSwr = *swr;
+  }
+  if (words.Has("--evaluations")) {
+    const auto count = check.Integer("--evaluations", words.Word("--evaluations"));
+    if (!count) return std::nullopt;
+    if (*count < kMinEvaluations) {
+      check.Refuse("--evaluations", "muss mindestens 20 sein.");
+      return std::nullopt;
+    }
+    request.Evaluations = *count;
+  }
+  if (words.Has("--seed")) {
+    const auto seed = check.Integer("--seed", words.Word("--seed"));
+    if (!seed) return std::nullopt;
+    if (*seed < 0) {
+      check.Refuse("--seed", "darf nicht negativ sein.");
+      return std::nullopt;
+    }
+    request.Seed = static_cast<std::uint64_t>(*seed);
+  }
+  if (words.Has("--position-tolerance") && !words.Has("--tolerance")) {
+    check.Refuse("--position-tolerance", "gilt nur mit --tolerance.");
+    return std::nullopt;
+  }
+  if (words.Has("--tolerance")) {
+    request.LengthToleranceMm = Positive(check, words, "--tolerance", true);
+    if (!request.LengthToleranceMm) return std::nullopt;
+  }
+  if (words.Has("--position-tolerance")) {
+    const auto position = Positive(check, words, "--position-tolerance", true);
+    if (!position) return std::nullopt;
+    request.PositionToleranceMm = *position;
+  }
+  if (words.Has("--velocity-factor") && !words.Has("--match")) {
+    check.Refuse("--velocity-factor", "gilt nur mit --match.");
+    return std::nullopt;
+  }
+  if (words.Has("--match")) {
+    const std::string name = *words.Word("--match");
+    const std::optional<MatchKind> kind = MatchKindNamed(name);
+    if (!kind) {
+      check.Refuse("--match", "\"" + name +
+                                  "\" gibt es nicht (folded-dipole, hairpin, gamma oder "
+                                  "quarter-wave).");
+      return std::nullopt;
+    }
+    request.Match = MatchChoice{*kind, kDefaultVelocityFactor};
+    if (words.Has("--velocity-factor")) {
+      const auto factor = Positive(check, words, "--velocity-factor");
+      if (!factor) return std::nullopt;
+      if (*factor > 1) {
+        check.Refuse("--velocity-factor", "liegt zwischen 0 und 1.");
+        return std::nullopt;
+      }
+      request.Match->VelocityFactor = *factor;
+    }
+  }
+  return request;
+}
+
+// Nothing in `plot` when neither option is given; false after a refusal.
+bool PlotWords(const CommandWords& words, ArgumentCheck& check, std::optional<PlotRequest>& plot) {
+  const std::optional<std::string> name = words.Word("--plot");
+  const std::optional<std::string> file = words.Word("--plot-file");
+  if (!name && !file) return true;
+  std::optional<YagiPlot> charts = YagiPlot::kAll;
+  if (name) charts = YagiPlotByName(*name);
+  if (!charts) {
+    return check.Refuse("--plot", "\"" + *name + "\" gibt es nicht (pattern, swr oder all).");
+  }
+  if (file && !ChartFileKindOf(*file)) {
+    return check.Refuse("--plot-file", "\"" + *file + "\" endet nicht auf .png, .svg oder .pdf.");
+  }
+  plot = PlotRequest{*charts, file};
+  return true;
 }
 
 std::optional<BandEdges> BandWords(ArgumentCheck& check, const std::string& word) {
@@ -203,39 +330,18 @@ YagiBuild Build(const Request& request) {
     DimensionYagi(design);
     return ClassicBuild(design, request.Options);
   }
-  const std::vector<YagiElement> elements = Dl6wuElements(request.Frequency, request.Elements);
-  const auto cut = CutList(elements, request.Frequency, request.Options);
-  return {"dl6wu",
-          request.Frequency,
-          request.Elements,
-          elements.back().PositionCm,
-          request.Options,
-          cut ? *cut : std::vector<CutElement>{},
-          {}};
+  return Dl6wuBuild(request.Frequency, request.Elements, request.Options);
 }
 
 // The DL6WU driven element is set for resonance by nec2c; its cut length follows.
 bool Resonate(YagiBuild& build, const std::string& path, std::ostream& err) {
-  const YagiModel model =
-      ModelOfCutList(build.Cut, build.FrequencyMhz, build.Options.ElementDiameterMm);
-  const Resonance resonance = ResonantDrivenLength(model, path);
-  if (resonance.Result != NecRun::Outcome::kAnalysed) {
-    err << "parayagi yagi: --method dl6wu "
-        << (resonance.Result == NecRun::Outcome::kProgramMissing ? kNeedsNec2c : resonance.Problem)
-        << (resonance.Result == NecRun::Outcome::kProgramMissing ? "" : ".")
-        << " Der Strahler bleibt bei 0,47 λ.\n";
-    build.Notes.push_back(
-        "Strahler: nicht auf Resonanz gebracht (nec2c fehlte oder "
-        "scheiterte), 0,47 λ.");
-    return false;
-  }
-  for (CutElement& element : build.Cut) {
-    if (element.Role != ElementRole::kDriven) continue;
-    element.DiameterCorrectionCm = resonance.DrivenLengthCm - element.LengthCm;
-    element.CutLengthCm = resonance.DrivenLengthCm + element.BoomCorrectionCm;
-  }
-  build.Notes.push_back("Strahler: mit nec2c auf Resonanz gebracht (Blindanteil unter 1 Ohm).");
-  return true;
+  std::string problem;
+  const NecRun::Outcome outcome = ResonateDriven(build, path, problem);
+  if (outcome == NecRun::Outcome::kAnalysed) return true;
+  const bool missing = outcome == NecRun::Outcome::kProgramMissing;
+  err << "parayagi yagi: --method dl6wu " << (missing ? kNeedsNec2c : problem)
+      << (missing ? "" : ".") << " Der Strahler bleibt bei 0,47 λ.\n";
+  return false;
 }
 
 AnalysisOutcome Analyse(const YagiModel& model, double diameter, const std::string& path,
@@ -316,14 +422,16 @@ int RunYagiCommand(const CommandWords& words, CommandContext& context) {
     status = kAnalysisStatus;
   }
   const double diameter = request->Options.ElementDiameterMm;
-  YagiModel model = ModelOfCutList(build.Cut, build.FrequencyMhz, diameter);
+  YagiModel model = ModelOf(build);
   // The optimised antenna is always shown with its check.
   const bool checking = words.Flag("--check") || words.Flag("--optimise") || request->Plot;
   const BandEdges band = request->Band ? *request->Band : DefaultBand(request->Frequency);
   std::vector<ResultGroup> tuned;
   try {
-    tuned = RunTuning(*tuning, {band, context.path_variable, context.err_is_terminal}, model, build,
-                      err, status);
+    const TuningOutcome outcome = RunTuning(
+        *tuning, {band, context.path_variable, context.err_is_terminal}, model, build, err);
+    if (outcome.Failed && status == 0) status = kAnalysisStatus;
+    tuned = TuningGroups(*tuning, outcome, model);
   } catch (const EndingDuringRuns& ending) {
     if (context.err_is_terminal) err << '\n';  // below the progress line
     return Interrupted(err, words.Flag("--optimise") ? "--optimise" : "--tolerance", ending.signal);

@@ -14,25 +14,21 @@
 #include <string>
 #include <thread>
 
-#include "../yagi/dimensioned_design.h"
+#include "nec/model_run.h"
+#include "nec/nec_deck.h"
+#include "nec/nec_run.h"
+#include "nec_test_models.h"
 #include "support/file_contents.h"
 #include "support/temporary_directory.h"
-#include "yagi/design/cut_list.h"
-#include "nec/nec_run.h"
-#include "yagi/design/nec_model_check.h"
-#include "yagi/design/yagi_deck.h"
-#include "yagi/design/yagi_run.h"
-#include "yagi/design/yagi_model.h"
 
 namespace parayagi {
 namespace {
 
-using testing::Dimensioned;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-// nec2c's output for model_3_144.nec, the deck of `parayagi yagi --frequency 144 --elements 3
-// --nec -`: one frequency, both cuts, fed at wire 2 as every three-element model is.
+// nec2c's output for model_3_144.nec, a deck of three wires fed at the second: one frequency,
+// both cuts over a whole turn.
 std::string Fixture() {
   return testing::FileContents(PARAYAGI_SOURCE_DIR "/tests/nec/fixtures/model_3_144.out");
 }
@@ -43,13 +39,11 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
   return text;
 }
 
-const FrequencySweep kSweep{144, 144, 1};
-
-YagiModel Model() { return NominalModel(Dimensioned(144, 3), kDefaultElementDiameterMm); }
+const std::vector<Sweep> kSweeps = testing::AtOneFrequency(144);
 
 class FakeNec2c : public ::testing::Test {
  protected:
-  // RunModel takes TMPDIR from the environment.
+  // The runs take TMPDIR from the environment.
   void SetUp() override {
     if (const char* old = std::getenv("TMPDIR")) old_tmpdir_ = old;
     setenv("TMPDIR", tmp_.Path().c_str(), 1);
@@ -72,11 +66,11 @@ class FakeNec2c : public ::testing::Test {
     std::ofstream(bin_.Path() / "out.txt", std::ios::binary) << output;
     Install("cp '" + (bin_.Path() / "out.txt").string() + "' \"$4\"");
   }
-  ModelRun Run() { return RunModel(Model(), kSweep, bin_.Path().string()); }
+  ModelRun Run() { return RunNecModel(testing::ThreeWires(), kSweeps, bin_.Path().string()); }
   NecOutput Output(std::optional<std::chrono::milliseconds> limit = std::nullopt,
                    const char* tmpdir = nullptr) {
     const std::string path = bin_.Path().string();
-    return RunNec2cOutput(ModelDeck(Model(), kSweep),
+    return RunNec2cOutput(NecDeck(testing::ThreeWires(), kSweeps),
                           {path, tmpdir != nullptr ? tmpdir : tmp_.Path().c_str(), limit});
   }
   bool TemporaryDirectoriesLeft() const { return !std::filesystem::is_empty(tmp_.Path()); }
@@ -200,26 +194,6 @@ TEST(NecTimeLimit, GrowsWithTheModelAndTakesTheSetting) {
   EXPECT_EQ(ParseNecTimeout("86400"), std::chrono::milliseconds(86'400'000));
   for (const char* refused : {"0", "-1", "abc", "", "86401", "1e39"}) {
     EXPECT_FALSE(ParseNecTimeout(refused)) << refused;
-  }
-}
-
-struct ModelCase {
-  double frequency;
-  double diameter_mm;
-  const char* argument;  // refused for, or "" when taken
-};
-
-TEST(NecModelCheck, RefusesModelsNoWireKernelCanHold) {
-  // At 144 MHz a wire of 662 mm is a wavelength round; thicker is no thin wire.
-  for (const ModelCase& c :
-       {ModelCase{144, 4, ""}, ModelCase{144, 30, ""}, ModelCase{144, 600, ""},
-        ModelCase{144, 1000, "--element-diameter"}, ModelCase{144, 1e38, "--element-diameter"},
-        ModelCase{1296, 12, ""}, ModelCase{1e9, 4, "--frequency"}, ModelCase{1e7, 4, "--frequency"},
-        ModelCase{14.2, 4, "--frequency"}, ModelCase{29.9, 4, "--frequency"},
-        ModelCase{3000, 1, ""}}) {
-    const NecModelCheck check = CheckNecModel(c.frequency, c.diameter_mm);
-    EXPECT_EQ(check.argument, c.argument) << c.frequency << " MHz, " << c.diameter_mm << " mm";
-    EXPECT_EQ(check.refusal.empty(), std::string(c.argument).empty()) << c.frequency;
   }
 }
 

@@ -7,17 +7,14 @@
 #include <optional>
 #include <string>
 
-#include "../yagi/dimensioned_design.h"
+#include "nec/nec_deck.h"
+#include "nec/nec_output_parse.h"
+#include "nec_test_models.h"
 #include "support/program_run.h"
 #include "support/temporary_directory.h"
-#include "yagi/design/yagi_deck.h"
-#include "nec/nec_output_parse.h"
-#include "yagi/design/yagi_model.h"
 
 namespace parayagi {
 namespace {
-
-using testing::Dimensioned;
 
 using testing::SystemPath;
 
@@ -58,22 +55,21 @@ int LeftoverDirectories() {
   return count;
 }
 
-const std::string& SixElementDeck() {
-  static const std::string deck =
-      ModelDeck(NominalModel(Dimensioned(144.3, 6), 4), FrequencySweep{144.3, 144.3, 1});
+const std::string& ThreeWireDeck() {
+  static const std::string deck = NecDeck(testing::ThreeWires(), testing::AtOneFrequency(144.3));
   return deck;
 }
 
 TEST_F(Nec2cRun, GivesTheOutputOfTheDeckAndCleansUp) {
   const int before = LeftoverDirectories();
-  const NecOutput run = RunNec2cOutput(SixElementDeck(), Environment(SystemPath()));
+  const NecOutput run = RunNec2cOutput(ThreeWireDeck(), Environment(SystemPath()));
   ASSERT_EQ(run.Result, NecRun::Outcome::kAnalysed) << run.Problem;
-  EXPECT_TRUE(ParseNecSweep(run.Text, 2, kPatternPoints));
+  EXPECT_TRUE(ParseNecSweep(run.Text, 2, {testing::kWholeTurns}));
   EXPECT_EQ(LeftoverDirectories(), before);
 }
 
 TEST_F(Nec2cRun, SaysSoWhenNec2cIsNotOnThePath) {
-  const NecOutput run = RunNec2cOutput(SixElementDeck(), Environment("/nonexistent:"));
+  const NecOutput run = RunNec2cOutput(ThreeWireDeck(), Environment("/nonexistent:"));
   EXPECT_EQ(run.Result, NecRun::Outcome::kProgramMissing);
   EXPECT_TRUE(run.Text.empty());
 }

@@ -1,6 +1,9 @@
 #!/usr/bin/python3
-"""Every #include of src/ runs downward: app/ > reflector/, yagi/ > dialogue/ > platform/, and
-the calculators never include each other. Usage: check_layers.py SRC_DIR"""
+"""Every #include of src/ runs downward: app/ > reflector/, yagi/ > nec/ > dialogue/ >
+platform/; the calculators never include each other; inside a calculator the sub-folders run
+downward too (the old dialogue at the bottom, the entry points on top, which nothing below
+includes); and outside nec/ the engine is reached through its interface, not its runner.
+Usage: check_layers.py SRC_DIR"""
 import pathlib
 import re
 import sys
@@ -8,20 +11,56 @@ import sys
 ALLOWED = {
     "platform": {"platform"},
     "dialogue": {"dialogue", "platform"},
-    "reflector": {"reflector", "dialogue", "platform"},
-    "yagi": {"yagi", "dialogue", "platform"},
-    "app": {"app", "reflector", "yagi", "dialogue", "platform"},
+    "nec": {"nec", "dialogue", "platform"},
+    "reflector": {"reflector", "nec", "dialogue", "platform"},
+    "yagi": {"yagi", "nec", "dialogue", "platform"},
+    "app": {"app", "reflector", "yagi", "nec", "dialogue", "platform"},
 }
-include = re.compile(r'^\s*#\s*include\s+"([a-z_]+)/')
+# Inside each calculator: which of its sub-folders a sub-folder may include. The top (the
+# calculator's entry points: its dialogue and its command) may include any of them.
+INSIDE = {
+    "reflector": {
+        "dialogue": {"dialogue"},
+        "dish": {"dish", "dialogue"},
+        "results": {"results", "dish", "dialogue"},
+    },
+    "yagi": {
+        "dialogue": {"dialogue"},
+        "design": {"design", "dialogue"},
+        "check": {"check", "design", "dialogue"},
+        "tuning": {"tuning", "check", "design", "dialogue"},
+        "results": {"results", "tuning", "check", "design", "dialogue"},
+    },
+}
+# The runner of nec2c itself; everything else runs the engine through nec/model_run.h.
+ENGINE_INSIDE = {"nec/nec_run.h"}
+
+include = re.compile(r'^\s*#\s*include\s+"([a-z_]+)/([^"]+)"')
 src = pathlib.Path(sys.argv[1])
 wrong = []
 for path in sorted(src.rglob("*")):
     if path.suffix not in (".h", ".cpp"):
         continue
-    layer = path.relative_to(src).parts[0]
+    parts = path.relative_to(src).parts
+    layer = parts[0]
+    sub = parts[1] if len(parts) > 2 else None  # None: the calculator's top
     for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
         match = include.match(line)
-        if match and match.group(1) not in ALLOWED.get(layer, set()):
-            wrong.append(f"{path.relative_to(src)}:{number}: {layer}/ includes {match.group(1)}/")
+        if not match:
+            continue
+        where = f"{path.relative_to(src)}:{number}"
+        target, rest = match.group(1), match.group(2)
+        if target not in ALLOWED.get(layer, set()):
+            wrong.append(f"{where}: {layer}/ includes {target}/")
+        elif f"{target}/{rest}" in ENGINE_INSIDE and layer != "nec":
+            wrong.append(f"{where}: {layer}/ includes the engine's runner {target}/{rest}")
+        elif target == layer and layer in INSIDE:
+            target_sub = rest.split("/")[0] if "/" in rest else None
+            if target_sub is None and sub is not None:
+                wrong.append(f"{where}: {layer}/{sub}/ includes the top of {layer}/")
+            elif sub is not None and sub not in INSIDE[layer]:
+                wrong.append(f"{where}: {layer}/{sub}/ is no sub-folder the layers know")
+            elif sub is not None and target_sub not in INSIDE[layer][sub]:
+                wrong.append(f"{where}: {layer}/{sub}/ includes {layer}/{target_sub}/")
 print("\n".join(wrong) if wrong else "every include runs downward")
 sys.exit(1 if wrong else 0)

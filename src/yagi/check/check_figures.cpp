@@ -1,5 +1,7 @@
 #include "yagi/check/check_figures.h"
 #include "dialogue/wavelength.h"
+#include "nec/antenna_figures.h"
+#include "yagi/design/yagi_deck.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,22 +11,7 @@
 namespace parayagi {
 namespace {
 
-constexpr double kReferenceOhm = 50;
 constexpr double kSwrLimit = 2;
-
-// Degrees from the forward direction, going one way round the cut, to where the gain falls
-// 3 dB below the forward gain.
-std::optional<double> HalfWidth(const std::vector<double>& cut, int direction) {
-  const int points = static_cast<int>(cut.size());
-  const double edge = cut.front() - 3;
-  for (int i = 1; i < points / 2; ++i) {
-    const double before =
-        cut[static_cast<std::size_t>((direction * (i - 1) + points - 1) % (points - 1))];
-    const double here = cut[static_cast<std::size_t>((direction * i + points - 1) % (points - 1))];
-    if (here <= edge) return (i - 1) + (before - edge) / (before - here);
-  }
-  return std::nullopt;
-}
 
 double Stacking(double wavelength_cm, double beamwidth_deg) {
   return wavelength_cm / (2 * std::sin(beamwidth_deg / 2 * std::numbers::pi / 180));
@@ -41,23 +28,9 @@ double Crossing(const StepFigures& a, const StepFigures& b) {
 
 }  // namespace
 
-double Swr50(std::complex<double> impedance) {
-  const double reflection = std::abs((impedance - kReferenceOhm) / (impedance + kReferenceOhm));
-  return reflection < 1 ? (1 + reflection) / (1 - reflection)
-                        : std::numeric_limits<double>::infinity();
-}
-
 StepFigures FiguresOf(const SweepStep& step) {
   return {step.FrequencyMhz, step.ForwardGainDbi(), step.ForwardGainDbi() - step.BackGainDbi(),
-          step.ImpedanceOhm, Swr50(step.ImpedanceOhm)};
-}
-
-std::optional<double> BeamwidthDeg(const std::vector<double>& cut_dbi) {
-  if (cut_dbi.size() < 3) return std::nullopt;
-  const std::optional<double> one_way = HalfWidth(cut_dbi, 1);
-  const std::optional<double> other_way = HalfWidth(cut_dbi, -1);
-  if (!one_way || !other_way) return std::nullopt;
-  return *one_way + *other_way;
+          step.ImpedanceOhm, StandingWaveRatio(step.ImpedanceOhm)};
 }
 
 CheckFigures CheckFiguresOf(const SweepStep& design, const std::vector<SweepStep>& sweep) {
@@ -68,18 +41,13 @@ CheckFigures CheckFiguresOf(const SweepStep& design, const std::vector<SweepStep
       figures.Sweep.begin(), figures.Sweep.end(),
       [](const StepFigures& a, const StepFigures& b) { return a.FrequencyMhz < b.FrequencyMhz; });
 
-  double rear = -std::numeric_limits<double>::infinity();
-  for (const std::vector<double>* cut : {&design.EPlaneDbi, &design.HPlaneDbi}) {
-    const std::size_t quarter = (cut->size() - 1) / 4;
-    for (std::size_t i = quarter; i <= 3 * quarter; ++i) rear = std::max(rear, (*cut)[i]);
-  }
-  figures.FrontToRearDb = design.ForwardGainDbi() - rear;
-  figures.EPlaneDbi = design.EPlaneDbi;
-  figures.HPlaneDbi = design.HPlaneDbi;
+  figures.FrontToRearDb = design.ForwardGainDbi() - RearHalfPeakDbi(design.Cuts);
+  figures.EPlaneDbi = EPlaneDbi(design);
+  figures.HPlaneDbi = HPlaneDbi(design);
 
   const double wavelength_cm = WavelengthCm(design.FrequencyMhz);
-  figures.EPlaneBeamwidthDeg = BeamwidthDeg(design.EPlaneDbi);
-  figures.HPlaneBeamwidthDeg = BeamwidthDeg(design.HPlaneDbi);
+  figures.EPlaneBeamwidthDeg = BeamwidthDeg(design.Cuts[0]);
+  figures.HPlaneBeamwidthDeg = BeamwidthDeg(design.Cuts[1]);
   if (figures.EPlaneBeamwidthDeg) {
     figures.SideBySideCm = Stacking(wavelength_cm, *figures.EPlaneBeamwidthDeg);
   }

@@ -49,13 +49,8 @@ struct CheckFigures {
 
 StepFigures FiguresOf(const SweepStep& step);
 
-// Swr against 50 ohms of a feed impedance.
-double Swr50(std::complex<double> impedance);
-
-// Full -3 dB width of the lobe at index 0 of a cut of 1-degree steps that closes on itself.
-std::optional<double> BeamwidthDeg(const std::vector<double>& cut_dbi);
-
-// `design` is the step at the design frequency; `sweep` the band's steps.
+// `design` is the step at the design frequency; `sweep` the band's steps; both computed with
+// the Yagi's two cuts (kYagiCuts).
 CheckFigures CheckFiguresOf(const SweepStep& design, const std::vector<SweepStep>& sweep);
 
 }  // namespace parayagi

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "nec/wire_segments.h"
 #include "yagi/check/check_figures.h"
-#include "yagi/design/yagi_deck.h"
 
 namespace parayagi {
 

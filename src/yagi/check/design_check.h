@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "nec/model_run.h"
 #include "yagi/check/check_figures.h"
 #include "yagi/check/check_verdict.h"
-#include "nec/nec_run.h"
 #include "yagi/design/yagi_deck.h"
 #include "yagi/design/yagi_model.h"
 

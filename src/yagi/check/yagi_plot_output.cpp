@@ -7,22 +7,6 @@
 
 namespace parayagi {
 
-bool PlotWords(const CommandWords& words, ArgumentCheck& check, std::optional<PlotRequest>& plot) {
-  const std::optional<std::string> name = words.Word("--plot");
-  const std::optional<std::string> file = words.Word("--plot-file");
-  if (!name && !file) return true;
-  std::optional<YagiPlot> charts = YagiPlot::kAll;
-  if (name) charts = YagiPlotByName(*name);
-  if (!charts) {
-    return check.Refuse("--plot", "\"" + *name + "\" gibt es nicht (pattern, swr oder all).");
-  }
-  if (file && !ChartFileKindOf(*file)) {
-    return check.Refuse("--plot-file", "\"" + *file + "\" endet nicht auf .png, .svg oder .pdf.");
-  }
-  plot = PlotRequest{*charts, file};
-  return true;
-}
-
 std::string WritePlotFiles(const CheckFigures& figures, const PlotRequest& plot) {
   const std::vector<Chart> charts = YagiCharts(figures, plot.Charts);
   std::string failure;

@@ -1,11 +1,10 @@
 #pragma once
-// --plot and --plot-file of `parayagi yagi`: which of the design check's charts, and whether
-// they go to the terminal below the results or to files.
+// The design check's charts asked for: which of them, and whether they go to the terminal
+// below the results or to files.
 
 #include <optional>
 #include <string>
 
-#include "dialogue/command_refusal.h"
 #include "dialogue/command_words.h"
 #include "yagi/check/check_figures.h"
 #include "yagi/check/yagi_charts.h"
@@ -16,9 +15,6 @@ struct PlotRequest {
   YagiPlot Charts;                  // all when only --plot-file is given
   std::optional<std::string> File;  // to files instead of the terminal
 };
-
-// Nothing in `plot` when neither option is given; false after a refusal.
-bool PlotWords(const CommandWords& words, ArgumentCheck& check, std::optional<PlotRequest>& plot);
 
 // The charts to `plot.File`, the second of two to SecondChartPath. Empty on success, else the
 // reason in German, for after the option's name.

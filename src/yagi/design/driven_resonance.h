@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "nec/nec_run.h"
+#include "nec/model_run.h"
 #include "yagi/design/yagi_model.h"
 
 namespace parayagi {

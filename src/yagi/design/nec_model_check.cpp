@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "dialogue/wavelength.h"
+#include "nec/wire_segments.h"
 #include "yagi/dialogue/yagi_frequency_check.h"
 
 namespace parayagi {

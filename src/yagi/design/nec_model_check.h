@@ -11,9 +11,6 @@
 
 namespace parayagi {
 
-// 2 pi radius / lambda above this: no thin wire.
-inline constexpr double kThickestCircumferenceWavelengths = 1;
-
 struct NecModelCheck {
   std::string argument;  // with a refusal: the option to blame
   std::string refusal;   // empty: the model can be built; else the German reason

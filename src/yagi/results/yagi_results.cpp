@@ -32,21 +32,14 @@ std::string MountingKey(BoomMounting mounting) {
   return {};
 }
 
-ResultValue Finite(double value) {
-  return std::isfinite(value) ? ResultValue(value) : ResultValue(Missing{"unendlich"});
-}
-
 ResultValue Maybe(const std::optional<double>& value, const char* reason) {
   return value ? ResultValue(*value) : ResultValue(Missing{reason});
 }
 
-ResultGroup Group(std::string key, std::string title) {
-  return {std::move(key), std::move(title), {}, {}, {}, {}, std::nullopt};
-}
-
 ResultGroup AnalysisGroup(const AnalysisOutcome& analysis) {
-  ResultGroup group = Group("analysis", "NEC-2-Rechnung (nec2c), Freiraum, Elementdurchmesser " +
-                                            FormatReal(analysis.ElementDiameterMm, 0, 1) + " mm");
+  ResultGroup group =
+      NamedGroup("analysis", "NEC-2-Rechnung (nec2c), Freiraum, Elementdurchmesser " +
+                                 FormatReal(analysis.ElementDiameterMm, 0, 1) + " mm");
   if (!analysis.Figures) {
     group.missing = Missing{analysis.Reason};
     return group;
@@ -60,7 +53,7 @@ ResultGroup AnalysisGroup(const AnalysisOutcome& analysis) {
       {"impedance_real_ohm", "Fußpunktimpedanz, Wirkanteil", "Ohm", figures.ImpedanceOhm.real(), 1},
       {"impedance_imag_ohm", "Fußpunktimpedanz, Blindanteil", "Ohm", figures.ImpedanceOhm.imag(),
        1},
-      {"swr_50", "SWR an 50 Ohm", "", Finite(figures.Swr50), 2},
+      {"swr_50", "SWR an 50 Ohm", "", FiniteValue(figures.Swr50), 2},
   };
   group.notes = {
       "Freiraum, ohne Boom (die Elemente so lang, wie sie am Boom wirken); Speisung "
@@ -69,7 +62,7 @@ ResultGroup AnalysisGroup(const AnalysisOutcome& analysis) {
 }
 
 ResultGroup ValidityGroup(const ModelValidity& validity) {
-  ResultGroup group = Group("model", "Gültigkeit des NEC-2-Modells");
+  ResultGroup group = NamedGroup("model", "Gültigkeit des NEC-2-Modells");
   int fewest = 0;
   int most = 0;
   for (int segments : validity.Segments) {
@@ -93,8 +86,8 @@ ResultGroup ValidityGroup(const ModelValidity& validity) {
 
 ResultGroup CheckGroup(const CheckOutcome& check) {
   ResultGroup group =
-      Group("check", "Entwurfsprüfung mit nec2c, Band " + FormatReal(check.Band.LowMhz, 0, 3) +
-                         " bis " + FormatReal(check.Band.HighMhz, 0, 3) + " MHz");
+      NamedGroup("check", "Entwurfsprüfung mit nec2c, Band " + FormatReal(check.Band.LowMhz, 0, 3) +
+                              " bis " + FormatReal(check.Band.HighMhz, 0, 3) + " MHz");
   if (!check.Figures) {
     group.missing = Missing{check.Reason};
     return group;
@@ -121,9 +114,9 @@ ResultGroup CheckGroup(const CheckOutcome& check) {
        1},
       {"impedance_imag_ohm", "Fußpunktimpedanz, Blindanteil", "Ohm", f.AtDesign.ImpedanceOhm.imag(),
        1},
-      {"swr_50", "SWR an 50 Ohm", "", Finite(f.AtDesign.Swr50), 2},
+      {"swr_50", "SWR an 50 Ohm", "", FiniteValue(f.AtDesign.Swr50), 2},
   };
-  ResultGroup bandwidth = Group("swr_2to1_bandwidth_mhz", "SWR bis 2 (an 50 Ohm)");
+  ResultGroup bandwidth = NamedGroup("swr_2to1_bandwidth_mhz", "SWR bis 2 (an 50 Ohm)");
   if (f.Swr2To1) {
     bandwidth.quantities = {{"low", "von", "MHz", f.Swr2To1->LowMhz, 3},
                             {"high", "bis", "MHz", f.Swr2To1->HighMhz, 3}};
@@ -143,7 +136,8 @@ ResultGroup CheckGroup(const CheckOutcome& check) {
                     {}};
   for (const StepFigures& step : f.Sweep) {
     sweep.rows.push_back({step.FrequencyMhz, step.GainDbi, step.FrontToBackDb,
-                          step.ImpedanceOhm.real(), step.ImpedanceOhm.imag(), Finite(step.Swr50)});
+                          step.ImpedanceOhm.real(), step.ImpedanceOhm.imag(),
+                          FiniteValue(step.Swr50)});
   }
   group.tables.push_back(std::move(sweep));
   group.notes = {
@@ -153,18 +147,6 @@ ResultGroup CheckGroup(const CheckOutcome& check) {
 }
 
 }  // namespace
-
-YagiBuild ClassicBuild(const YagiDesign& design, const CutOptions& options) {
-  const std::optional<std::vector<CutElement>> cut =
-      CutList(ElementsAlongBoom(design), design.Frequency, options);
-  return {"classic",
-          design.Frequency,
-          design.ElementCount,
-          design.BoomLength,
-          options,
-          cut ? *cut : std::vector<CutElement>{},
-          {}};
-}
 
 Results YagiResults(const YagiBuild& build, const std::optional<AnalysisOutcome>& analysis,
                     const std::optional<CheckOutcome>& check) {

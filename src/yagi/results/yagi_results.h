@@ -8,21 +8,11 @@
 #include <vector>
 
 #include "dialogue/results.h"
-#include "yagi/design/cut_list.h"
 #include "yagi/check/design_check.h"
+#include "yagi/design/yagi_build.h"
 #include "yagi/dialogue/yagi_design.h"
 
 namespace parayagi {
-
-struct YagiBuild {
-  std::string Method;  // "classic" or "dl6wu"
-  double FrequencyMhz;
-  int ElementCount;
-  double BoomLengthCm;
-  CutOptions Options;
-  std::vector<CutElement> Cut;
-  std::vector<std::string> Notes;  // said about this build in particular
-};
 
 // The figures of the design frequency as the NEC-2 engine computed them.
 struct YagiAnalysis {
@@ -45,9 +35,6 @@ struct CheckOutcome {
   Verdict Findings;
   std::string Reason;  // why not, without Figures
 };
-
-// The rules' design (DimensionYagi filled it) cut for `options`.
-YagiBuild ClassicBuild(const YagiDesign& design, const CutOptions& options);
 
 Results YagiResults(const YagiBuild& build, const std::optional<AnalysisOutcome>& analysis,
                     const std::optional<CheckOutcome>& check);

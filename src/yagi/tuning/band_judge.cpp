@@ -5,24 +5,14 @@
 #include <cstddef>
 #include <string>
 
-#include "nec/nec_run.h"
+#include "nec/model_run.h"
 
 namespace parayagi {
 namespace {
 
 // The judge needs the forward and back directions only: the pattern cards of the check would
 // take nearly half of each run.
-constexpr int kJudgePatternPoints = 2;
-constexpr std::string_view kJudgePatternCard = "RP 0 2 2 1000 0 0 180 90\n";
-
-std::string JudgeDeck(const YagiModel& model, const FrequencySweep& sweep) {
-  std::string deck = ModelDeck(model, sweep);
-  const std::size_t at = deck.find("\nRP ");
-  if (at == std::string::npos) return deck;
-  const std::size_t end = deck.find('\n', at + 1);
-  deck.replace(at + 1, end - at, kJudgePatternCard);
-  return deck;
-}
+constexpr PatternCuts kJudgeCuts{2, 2, 0, 0, 180, 90};
 
 const ModelElement& Driven(const YagiModel& model) {
   return model.Elements[static_cast<std::size_t>(FeedTag(model) - 1)];
@@ -115,13 +105,10 @@ std::optional<BandFigures> FiguresOfSweep(const YagiModel& model,
 std::optional<BandFigures> JudgeByNec(const YagiModel& model, double low_mhz, double high_mhz,
                                       const std::optional<MatchChoice>& match,
                                       std::string_view path_variable, int steps) {
-  const NecOutput output =
-      RunNec2cOutput(JudgeDeck(model, {low_mhz, high_mhz, steps}), path_variable);
-  if (output.Result != NecRun::Outcome::kAnalysed) return std::nullopt;
-  const std::optional<std::vector<SweepStep>> swept =
-      ParseNecSweep(output.Text, FeedTag(model), kJudgePatternPoints);
-  if (!swept || swept->size() != static_cast<std::size_t>(steps)) return std::nullopt;
-  return FiguresOfSweep(model, *swept, match);
+  const ModelRun run =
+      RunNecModel(NecModelOf(model), {{{low_mhz, high_mhz, steps}, kJudgeCuts}}, path_variable);
+  if (run.Result != NecRun::Outcome::kAnalysed) return std::nullopt;
+  return FiguresOfSweep(model, run.Steps, match);
 }
 
 }  // namespace parayagi

@@ -75,12 +75,6 @@ std::string_view MatchKindName(MatchKind kind) {
   return {};
 }
 
-double StandingWaveRatio(Complex z, double reference) {
-  const double reflection = std::abs((z - reference) / (z + reference));
-  return reflection < 1 ? (1 + reflection) / (1 - reflection)
-                        : std::numeric_limits<double>::infinity();
-}
-
 FoldedDipoleMatch DesignFoldedDipole(Complex plain_ohm, double frequency_mhz,
                                      double element_diameter_mm, double velocity_factor) {
   FoldedDipoleMatch match{};

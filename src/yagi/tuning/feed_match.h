@@ -12,9 +12,11 @@
 #include <string_view>
 #include <variant>
 
+#include "nec/antenna_figures.h"
+
 namespace parayagi {
 
-inline constexpr double kMatchReferenceOhm = 50.0;
+inline constexpr double kMatchReferenceOhm = kReferenceOhm;
 inline constexpr double kDefaultVelocityFactor = 0.66;
 
 enum class MatchKind { kFoldedDipole, kHairpin, kGamma, kQuarterWave };
@@ -22,9 +24,6 @@ enum class MatchKind { kFoldedDipole, kHairpin, kGamma, kQuarterWave };
 // "folded-dipole", "hairpin", "gamma", "quarter-wave"; none for any other word.
 std::optional<MatchKind> MatchKindNamed(std::string_view name);
 std::string_view MatchKindName(MatchKind kind);
-
-// SWR of `z` on a line of `reference` ohms; infinite for a load that reflects everything.
-double StandingWaveRatio(std::complex<double> z, double reference = kMatchReferenceOhm);
 
 // A driven element folded of two conductors with a half-wave coax balun (4:1) to the coax.
 // The step-up is chosen so that the folded element shows 200 ohms resistive where the plain

@@ -1,23 +1,21 @@
 #pragma once
-// The `yagi` command's optimiser, build tolerance and 50 ohm match: their options, the check of
-// their words, and what they do to the element list and add to the results.
+// What the optimiser, the 50 ohm match and the tolerance run do to a Yagi, in that order: the
+// element list optimised, the network fitted to the optimised antenna, the tolerance of the
+// result; the build's cut list follows every change.
 
 #include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
-#include <vector>
 
-#include "dialogue/command_refusal.h"
-#include "dialogue/command_words.h"
-#include "dialogue/results.h"
-#include "yagi/tuning/band_judge.h"
+#include "yagi/check/design_check.h"
+#include "yagi/design/yagi_build.h"
 #include "yagi/design/yagi_model.h"
-#include "yagi/results/yagi_results.h"
+#include "yagi/tuning/band_judge.h"
+#include "yagi/tuning/match_fitting.h"
+#include "yagi/tuning/yagi_optimisation.h"
 
 namespace parayagi {
-
-const std::vector<CommandOption>& TuningOptions();
 
 struct TuningRequest {
   bool Optimise;
@@ -25,13 +23,10 @@ struct TuningRequest {
   BandGoal Goal;
   int Evaluations;
   std::uint64_t Seed;
-  std::optional<double> LengthToleranceMm;  // --tolerance; with it the run
+  std::optional<double> LengthToleranceMm;  // with it the tolerance run
   double PositionToleranceMm;
   std::optional<MatchChoice> Match;
 };
-
-// None after a refusal written through `check`.
-std::optional<TuningRequest> CheckTuningWords(const CommandWords& words, ArgumentCheck& check);
 
 struct TuningContext {
   BandEdges Band;
@@ -39,12 +34,25 @@ struct TuningContext {
   bool ShowProgress;  // a progress line on `err`
 };
 
-// Optimises and matches `model` (changing it and the build's cut list as they ask), runs the
-// tolerance run on the result, and returns the groups for the results. The exit status goes to
-// `status` (3 when nec2c is missing or fails or the match cannot be built) with a German line
-// on `err`.
-std::vector<ResultGroup> RunTuning(const TuningRequest& request, const TuningContext& context,
-                                   YagiModel& model, YagiBuild& build, std::ostream& err,
-                                   int& status);
+// Each part that was asked for: its figures, or the German reason there are none.
+struct OptimisedDesign {
+  Optimisation Done;
+  bool GoalMet;   // the search's 5 steps and the check's 11 agree
+  bool Respaced;  // DL6WU's spacing over the same boom started the search too
+};
+
+struct TuningOutcome {
+  std::optional<OptimisedDesign> Optimised;
+  std::string OptimiseFailure;
+  MatchFitting Matched;
+  std::optional<ToleranceResult> Tolerance;
+  std::string ToleranceFailure;
+  bool Failed = false;  // nec2c was missing or failed, or the match cannot be built
+};
+
+// Changes `model` and the build as the request asks. Says on `err` what failed, and that the
+// goal was missed.
+TuningOutcome RunTuning(const TuningRequest& request, const TuningContext& context,
+                        YagiModel& model, YagiBuild& build, std::ostream& err);
 
 }  // namespace parayagi

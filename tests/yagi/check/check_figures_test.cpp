@@ -7,6 +7,9 @@
 #include <numbers>
 #include <vector>
 
+#include "../yagi_sweep_step.h"
+#include "nec/antenna_figures.h"
+
 namespace parayagi {
 namespace {
 
@@ -27,7 +30,7 @@ std::vector<double> CosineLobe(double q, double floor_dbi) {
 double FullWidth(double q) { return 2 * std::acos(std::pow(0.5, 1 / (2 * q))) / kDegree; }
 
 SweepStep Step(double mhz, std::complex<double> z, std::vector<double> e, std::vector<double> h) {
-  return {mhz, z, std::move(e), std::move(h)};
+  return testing::YagiStep(mhz, z, std::move(e), std::move(h));
 }
 
 TEST(CheckFigures, BeamwidthsStackingAndFrontToRearOfAKnownPattern) {
@@ -51,7 +54,7 @@ TEST(CheckFigures, BeamwidthsStackingAndFrontToRearOfAKnownPattern) {
 }
 
 TEST(CheckFigures, NoBeamwidthWhereTheCutNeverFallsBy3dB) {
-  EXPECT_FALSE(BeamwidthDeg(std::vector<double>(361, 2.1)));
+  EXPECT_FALSE(BeamwidthDeg(testing::YagiCut(0, std::vector<double>(361, 2.1))));
 }
 
 TEST(CheckFigures, TwoToOneBandwidthBetweenTheCrossingsAroundTheDesignFrequency) {

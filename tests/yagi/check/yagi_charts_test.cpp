@@ -1,5 +1,7 @@
 #include "yagi/check/yagi_charts.h"
 
+#include "../yagi_sweep_step.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -24,14 +26,15 @@ std::vector<double> CosineLobe(double q, double floor_dbi) {
 // The check's figures of a design at 144.3 MHz and a sweep over 144-146 MHz whose feed at the
 // top end reflects everything.
 CheckFigures Figures() {
-  const SweepStep design{144.3, {40, -5}, CosineLobe(6, -20), CosineLobe(3, -25)};
+  const SweepStep design =
+      testing::YagiStep(144.3, {40, -5}, CosineLobe(6, -20), CosineLobe(3, -25));
   std::vector<SweepStep> sweep;
   for (int i = 0; i < 11; ++i) {
     const double mhz = 144 + 0.2 * i;
     std::vector<double> cut = CosineLobe(6 + 0.1 * i, -20);
-    sweep.push_back({mhz,
-                     i == 10 ? std::complex<double>(0, 0) : std::complex<double>(50 - 2 * i, 3 * i),
-                     cut, cut});
+    sweep.push_back(testing::YagiStep(
+        mhz, i == 10 ? std::complex<double>(0, 0) : std::complex<double>(50 - 2 * i, 3 * i), cut,
+        cut));
   }
   return CheckFiguresOf(design, sweep);
 }

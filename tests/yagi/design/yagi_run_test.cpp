@@ -6,8 +6,8 @@
 #include <string>
 
 #include "../dimensioned_design.h"
+#include "nec/antenna_figures.h"
 #include "support/program_run.h"
-#include "yagi/check/check_figures.h"
 #include "yagi/design/yagi_model.h"
 
 namespace parayagi {
@@ -27,9 +27,9 @@ TEST(ModelRun, AHalfWaveDipoleHasTheTextbookPattern) {
   const SweepStep& step = run.Steps[0];
   EXPECT_NEAR(step.ForwardGainDbi(), 2.15, 0.1);
   EXPECT_NEAR(step.BackGainDbi(), 2.15, 0.1);
-  EXPECT_LT(step.EPlaneDbi[90], -30);
-  EXPECT_LT(step.EPlaneDbi[270], -30);
-  for (double gain : step.HPlaneDbi) EXPECT_NEAR(gain, step.ForwardGainDbi(), 0.01);
+  EXPECT_LT(EPlaneDbi(step)[90], -30);
+  EXPECT_LT(EPlaneDbi(step)[270], -30);
+  for (double gain : HPlaneDbi(step)) EXPECT_NEAR(gain, step.ForwardGainDbi(), 0.01);
   EXPECT_NEAR(step.ImpedanceOhm.real(), 70, 8);
   EXPECT_NEAR(std::abs(step.ImpedanceOhm.imag()), 0, 15);
 }
@@ -48,11 +48,11 @@ TEST(ModelRun, SweepsTheRulesDesignInOneRunWithFiguresOfSuchAnAntenna) {
   EXPECT_GT(first.ForwardGainDbi() - first.BackGainDbi(), 15);
   EXPECT_GE(first.ImpedanceOhm.real(), 20);
   EXPECT_LE(first.ImpedanceOhm.real(), 60);
-  EXPECT_LT(Swr50(first.ImpedanceOhm), 2);
+  EXPECT_LT(StandingWaveRatio(first.ImpedanceOhm), 2);
   // Both cuts start forward and are mirror images about the boom.
-  EXPECT_DOUBLE_EQ(first.HPlaneDbi[0], first.EPlaneDbi[0]);
-  EXPECT_NEAR(first.EPlaneDbi[40], first.EPlaneDbi[320], 0.02);
-  EXPECT_NEAR(first.HPlaneDbi[40], first.HPlaneDbi[320], 0.02);
+  EXPECT_DOUBLE_EQ(HPlaneDbi(first)[0], EPlaneDbi(first)[0]);
+  EXPECT_NEAR(EPlaneDbi(first)[40], EPlaneDbi(first)[320], 0.02);
+  EXPECT_NEAR(HPlaneDbi(first)[40], HPlaneDbi(first)[320], 0.02);
 }
 
 TEST(ModelRun, SaysWhatWentWrong) {

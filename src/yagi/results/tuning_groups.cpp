@@ -1,0 +1,151 @@
+#include "yagi/results/tuning_groups.h"
+
+#include <cmath>
+#include <variant>
+
+#include "yagi/design/yagi_elements.h"
+
+namespace parayagi {
+namespace {
+
+void AddFigures(ResultGroup& group, const BandFigures& figures, const std::string& suffix,
+                const std::string& label) {
+  group.quantities.push_back(
+      {"gain_dbi" + suffix, "Gewinn bei der Mittenfrequenz" + label, "dBi", figures.GainDbi, 2});
+  group.quantities.push_back({"front_to_back_db" + suffix, "kleinstes Vor-Rück-Verhältnis" + label,
+                              "dB", FiniteValue(figures.FrontToBackDb), 1});
+  group.quantities.push_back(
+      {"swr_50" + suffix, "größtes SWR an 50 Ohm" + label, "", FiniteValue(figures.Swr), 2});
+}
+
+ResultGroup OptimisationGroup(const TuningRequest& request, const Optimisation& done, bool goal_met,
+                              bool respaced) {
+  ResultGroup group = NamedGroup("optimisation", "Optimierung mit nec2c");
+  group.quantities = {
+      {"evaluations", "Rechnungen", "", static_cast<long long>(done.Search.Evaluations), 0},
+      {"seed", "Startwert des Zufalls", "", static_cast<long long>(request.Seed), 0},
+      {"free_boom", "Boomlänge frei", "", request.FreeBoom, 0},
+      {"min_front_to_back_db", "Ziel: Vor-Rück-Verhältnis mindestens", "dB",
+       request.Goal.MinFrontToBackDb, 1},
+      {"max_swr_50", "Ziel: SWR höchstens", "", request.Goal.MaxSwr, 2},
+      {"goal_met", "Ziel erreicht", "", goal_met, 0},
+  };
+  AddFigures(group, done.Search.StartFigures, "_before", " vorher");
+  AddFigures(group, done.Search.Figures, "", " nachher");
+  group.notes = {
+      "Über das Band der Prüfung in 5 Schritten, das Ziel auch in ihren 11; der Zuschnitt oben "
+      "ist der optimierte, die Spalte Dicke enthält die Änderung der Optimierung."};
+  if (respaced) {
+    group.notes.push_back(
+        "Die Suche begann auch bei DL6WUs Abständen, über denselben Boom gestreckt.");
+  }
+  if (request.Match) group.notes.push_back("SWR nach der Anpassung (--match).");
+  return group;
+}
+
+void AddNetwork(ResultGroup& group, const FeedMatch& match, double velocity_factor) {
+  auto add = [&](std::string key, std::string label, std::string unit, double value, int places) {
+    group.quantities.push_back({std::move(key), std::move(label), std::move(unit), value, places});
+  };
+  if (const auto* m = std::get_if<FoldedDipoleMatch>(&match.Network)) {
+    add("step_up", "Aufwärtstransformation", "", m->StepUp, 2);
+    add("conductor_spacing_mm", "Leiterabstand (Mitte zu Mitte)", "mm", m->SpacingMm, 1);
+    add("fed_diameter_mm", "Durchmesser gespeister Leiter", "mm", m->FedDiameterMm, 1);
+    add("other_diameter_mm", "Durchmesser durchgehender Leiter", "mm", m->OtherDiameterMm, 1);
+    add("balun_length_cm", "Halbwellen-Umwegleitung (4:1)", "cm", m->BalunLengthCm, 1);
+    add("velocity_factor", "Verkürzungsfaktor", "", velocity_factor, 2);
+  } else if (const auto* h = std::get_if<HairpinMatch>(&match.Network)) {
+    add("shunt_reactance_ohm", "Blindwiderstand der Haarnadel", "Ohm", h->ShuntReactanceOhm, 1);
+    add("inductance_nh", "Induktivität", "nH", h->InductanceNh, 1);
+    add("hairpin_length_cm", "Länge der Haarnadel", "cm", h->LengthCm, 1);
+    add("hairpin_spacing_mm", "Abstand der Schenkel", "mm", h->SpacingMm, 1);
+  } else if (const auto* g = std::get_if<GammaMatch>(&match.Network)) {
+    add("rod_diameter_mm", "Durchmesser des Gamma-Stabs", "mm", g->RodDiameterMm, 1);
+    add("rod_spacing_mm", "Abstand Stab zu Element", "mm", g->SpacingMm, 1);
+    add("rod_length_cm", "Länge des Gamma-Stabs", "cm", g->RodLengthCm, 1);
+    add("series_reactance_ohm", "Blindwiderstand des Kondensators", "Ohm", g->SeriesReactanceOhm,
+        1);
+    add("capacitance_pf", "Kondensator", "pF", g->CapacitancePf, 1);
+  } else if (const auto* q = std::get_if<QuarterWaveMatch>(&match.Network)) {
+    add("line_impedance_ohm", "Wellenwiderstand der Leitung", "Ohm", q->LineImpedanceOhm, 1);
+    add("line_length_cm", "Länge der Leitung", "cm", q->LengthCm, 1);
+    add("velocity_factor", "Verkürzungsfaktor", "", velocity_factor, 2);
+  }
+}
+
+ResultGroup MatchGroup(const MatchChoice& choice, const MatchFitting& fitting) {
+  const std::string title = "Anpassung an 50 Ohm";
+  if (!fitting.Feed) return MissingGroup("match", title, fitting.Problem);
+  const MatchedFeed& feed = *fitting.Feed;
+  ResultGroup group = NamedGroup("match", title);
+  group.quantities = {
+      {"kind", "Art", "", std::string(MatchKindName(choice.Kind)), 0},
+      {"feed_resistance_ohm", "Fußpunktwiderstand (NEC)", "Ohm", feed.DesignOhm.real(), 1},
+      {"feed_reactance_ohm", "Fußpunktblindwiderstand (NEC)", "Ohm", feed.DesignOhm.imag(), 1},
+      {"swr_50", "SWR an 50 Ohm bei der Mittenfrequenz", "", FiniteValue(feed.SwrAtDesign), 2},
+      {"swr_50_band_max", "größtes SWR an 50 Ohm im Band", "", FiniteValue(feed.SwrBandMax), 2},
+  };
+  AddNetwork(group, feed.Match, choice.VelocityFactor);
+  if (choice.Kind != MatchKind::kGamma) {
+    group.quantities.push_back(
+        {"driven_shortening_cm", "Strahler gekürzt um", "cm", feed.DrivenShorteningCm, 2});
+    group.notes.push_back(
+        "Der Strahler ist im Zuschnitt und im NEC-Modell entsprechend gekürzt (negativ: "
+        "verlängert).");
+  }
+  if (choice.Kind == MatchKind::kFoldedDipole) {
+    group.notes.push_back(
+        "Das NEC-Modell bleibt ein gestreckter Strahler; das SWR nach der Anpassung folgt "
+        "der Lehrbuch-Aufwärtstransformation seiner Impedanz.");
+  }
+  return group;
+}
+
+ResultGroup ToleranceGroup(const ToleranceResult& result, const YagiModel& model,
+                           const TuningRequest& request) {
+  ResultGroup group = NamedGroup("tolerance", "Nachbau-Toleranz");
+  group.quantities = {
+      {"builds", "Nachbauten", "", static_cast<long long>(result.Judged), 0},
+      {"failed_builds", "nicht berechenbar", "", static_cast<long long>(result.Failed), 0},
+      {"length_sigma_mm", "Standardabweichung der Längen", "mm", *request.LengthToleranceMm, 1},
+      {"position_sigma_mm", "Standardabweichung der Positionen", "mm", request.PositionToleranceMm,
+       1},
+      {"gain_dbi_p5", "Gewinn, 5 %-Quantil", "dBi", result.GainDbiP5, 2},
+      {"front_to_back_db_p5", "Vor-Rück-Verhältnis, 5 %-Quantil", "dB", result.FrontToBackDbP5, 1},
+      {"swr_50_p95", "SWR an 50 Ohm, 95 %-Quantil", "", FiniteValue(result.SwrP95), 2},
+      {"most_sensitive_element", "empfindlichstes Element", "",
+       GermanElementName(model.Elements[result.MostSensitiveElement].Role,
+                         model.Elements[result.MostSensitiveElement].Director),
+       0},
+  };
+  group.notes = {
+      "Gewinn bei der Mittenfrequenz, Vor-Rück-Verhältnis und SWR jeweils der "
+      "schlechteste Wert über das Band; normalverteilte Fehler."};
+  if (request.Match) {
+    group.notes.push_back("SWR nach einer für jeden Nachbau neu abgeglichenen Anpassung.");
+  }
+  return group;
+}
+
+}  // namespace
+
+std::vector<ResultGroup> TuningGroups(const TuningRequest& request, const TuningOutcome& outcome,
+                                      const YagiModel& model) {
+  std::vector<ResultGroup> groups;
+  if (request.Optimise) {
+    groups.push_back(
+        outcome.Optimised
+            ? OptimisationGroup(request, outcome.Optimised->Done, outcome.Optimised->GoalMet,
+                                outcome.Optimised->Respaced)
+            : MissingGroup("optimisation", "Optimierung mit nec2c", outcome.OptimiseFailure));
+  }
+  if (request.Match) groups.push_back(MatchGroup(*request.Match, outcome.Matched));
+  if (request.LengthToleranceMm) {
+    groups.push_back(outcome.Tolerance
+                         ? ToleranceGroup(*outcome.Tolerance, model, request)
+                         : MissingGroup("tolerance", "Nachbau-Toleranz", outcome.ToleranceFailure));
+  }
+  return groups;
+}
+
+}  // namespace parayagi

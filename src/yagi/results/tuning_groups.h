@@ -1,0 +1,16 @@
+#pragma once
+// The optimiser's, the match's and the tolerance run's result groups, in that order.
+
+#include <vector>
+
+#include "dialogue/results.h"
+#include "yagi/design/yagi_model.h"
+#include "yagi/tuning/tuning_run.h"
+
+namespace parayagi {
+
+// The groups of the parts `request` asked for; `model` is the antenna they ended with.
+std::vector<ResultGroup> TuningGroups(const TuningRequest& request, const TuningOutcome& outcome,
+                                      const YagiModel& model);
+
+}  // namespace parayagi
