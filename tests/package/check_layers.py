@@ -29,6 +29,7 @@ INSIDE = {
         "design": {"design", "dialogue"},
         "check": {"check", "design", "dialogue"},
         "tuning": {"tuning", "check", "design", "dialogue"},
+        "files": {"files", "tuning", "check", "design", "dialogue"},
         "results": {"results", "tuning", "check", "design", "dialogue"},
     },
 }
