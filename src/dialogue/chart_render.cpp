@@ -119,13 +119,16 @@ void DrawFileTexts(cairo_t* cairo, const ChartScene& scene, const Look& look, do
   }
 }
 
+void DrawOnPaper(cairo_t* cairo, const ChartScene& scene, const Look& look, double line_height) {
+  DrawShapes(cairo, scene, look);
+  DrawFileTexts(cairo, scene, look, line_height);
+}
+
 void DrawFile(cairo_surface_t* surface, const Chart& chart, ChartSize size) {
   const TextMetrics metrics = FileText(size);
-  const ChartScene scene = LayOutChart(chart, size.width, size.height, metrics);
-  const Look look = PaperLook(metrics.line_height);
   const Context cairo(cairo_create(surface));
-  DrawShapes(cairo.get(), scene, look);
-  DrawFileTexts(cairo.get(), scene, look, metrics.line_height);
+  DrawOnPaper(cairo.get(), LayOutChart(chart, size.width, size.height, metrics),
+              PaperLook(metrics.line_height), metrics.line_height);
 }
 
 cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {
@@ -231,6 +234,20 @@ std::string WriteChartFile(const Chart& chart, const std::string& path, ChartSiz
   if (written) reason = errno;
   ::unlink(path.c_str());  // no half-written chart stays behind
   return "\"" + path + "\" ließ sich nicht schreiben: " + std::strerror(reason);
+}
+
+void DrawChartForPrint(cairo_t* cairo, const Chart& chart, ChartSize size) {
+  const TextMetrics metrics = FileText(size);
+  ChartScene scene = LayOutChart(chart, size.width, size.height, metrics);
+  for (SceneLine& line : scene.lines) line.dashed = line.dashed || line.ink == Ink::kCurve2;
+  Look look = PaperLook(metrics.line_height);
+  look.inks[static_cast<std::size_t>(Ink::kCurve1)] = kPcPalette[0];
+  look.inks[static_cast<std::size_t>(Ink::kCurve2)] = kPcPalette[0];
+  cairo_save(cairo);
+  cairo_rectangle(cairo, 0, 0, size.width, size.height);
+  cairo_clip(cairo);
+  DrawOnPaper(cairo, scene, look, metrics.line_height);
+  cairo_restore(cairo);
 }
 
 void ReleaseChartFonts() {

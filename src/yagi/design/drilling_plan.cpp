@@ -49,4 +49,22 @@ DrillingPlan PlanDrilling(const YagiModel& model, const std::optional<Boom>& boo
   return plan;
 }
 
+std::string DrillingAssumption(const std::optional<Boom>& boom) {
+  if (!boom) {
+    return "Boom aus Isolierstoff (Holz, Kunststoff): jede Bohrung so weit wie ihr Element.";
+  }
+  switch (boom->Mounting) {
+    case BoomMounting::kThrough:
+      return "Durch den Metallboom, leitend verbunden: die Bohrung so weit wie das Element; der "
+             "Strahler isoliert in einer Hülse mit 2 mm Wand, 4 mm weiter.";
+    case BoomMounting::kInsulated:
+      return "Durch den Metallboom in Isolierhülsen mit 2 mm Wand: jede Bohrung 4 mm weiter als "
+             "ihr Element.";
+    case BoomMounting::kAbove:
+      return "Über dem Boom auf Haltern: je eine Bohrung von 4,5 mm für die M4-Schraube des "
+             "Halters.";
+  }
+  return {};
+}
+
 }  // namespace parayagi

@@ -10,6 +10,7 @@
 // M4 screw of the element's holder, 4.5 mm (ISO 273, medium).
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "yagi/design/cut_list.h"
@@ -41,5 +42,8 @@ struct DrillingPlan {
 // The holes for the model's elements (the reflector first), on `boom` (none: not of metal).
 DrillingPlan PlanDrilling(const YagiModel& model, const std::optional<Boom>& boom,
                           double overhang_mm);
+
+// What the holes assume of the boom and the mounting, a German sentence.
+std::string DrillingAssumption(const std::optional<Boom>& boom);
 
 }  // namespace parayagi
