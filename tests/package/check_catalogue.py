@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The English catalogue is complete and clean: every text the sources mark for translation
-(Tr, N_) has an English msgstr in po/en.po, none is fuzzy or empty, the catalogue holds no text
-the sources no longer have, and msgfmt --check holds every placeholder.
+(Tr, N_) has an English msgstr in po/en/*.po, none is fuzzy or empty or given twice, the
+catalogue holds no text the sources no longer have, and msgfmt --check holds every placeholder
+of every file.
 Usage: check_catalogue.py SOURCE_DIR"""
 import pathlib
 import subprocess
@@ -46,7 +47,7 @@ def unquote(text):
 
 
 root = pathlib.Path(sys.argv[1])
-po = root / "po" / "en.po"
+parts = sorted((root / "po" / "en").glob("*.po"))
 sources = sorted(str(p) for p in (root / "src").rglob("*") if p.suffix in (".h", ".cpp"))
 problems = []
 with tempfile.TemporaryDirectory() as tmp:
@@ -55,11 +56,17 @@ with tempfile.TemporaryDirectory() as tmp:
                     "--keyword=N_", "--no-location", "--omit-header", "-o", str(pot)] + sources,
                    check=True)
     wanted = entries(pot.read_text(encoding="utf-8")) if pot.exists() else {}
-    check = subprocess.run(["msgfmt", "--check", "-o", "/dev/null", str(po)],
-                           capture_output=True, text=True)
-    if check.returncode != 0:
-        problems.append("msgfmt --check: " + check.stderr.strip())
-have = entries(po.read_text(encoding="utf-8"))
+    for part in parts:
+        check = subprocess.run(["msgfmt", "--check", "-o", "/dev/null", str(part)],
+                               capture_output=True, text=True)
+        if check.returncode != 0:
+            problems.append(f"msgfmt --check {part.name}: " + check.stderr.strip())
+have = {}
+for part in parts:
+    for msgid, entry in entries(part.read_text(encoding="utf-8")).items():
+        if msgid in have:
+            problems.append(f"given twice ({part.name}): {msgid!r}")
+        have[msgid] = entry
 for msgid in sorted(wanted):
     if msgid not in have:
         problems.append(f"no English for: {msgid!r}")

@@ -1,5 +1,5 @@
 #pragma once
-// The English catalogue as msgfmt compiled it from po/en.po at build time.
+// The English catalogue as msgfmt compiled it from po/en/*.po at build time.
 
 #include <string_view>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The program's texts in the language of the locale. Every text is written in German, the
-// program's own language; Tr gives its English from the catalogue (po/en.po, compiled into the
+// program's own language; Tr gives its English from the catalogue (po/en/*.po, compiled into the
 // program, so no locale need be installed) while English is spoken.
 //
 // The language is the one process-wide setting, as the C library's locale is: chosen once at
