@@ -8,9 +8,10 @@ import sys
 ALLOWED = {
     "platform": {"platform"},
     "dialogue": {"dialogue", "platform"},
+    "nec": {"nec", "dialogue", "platform"},
     "reflector": {"reflector", "dialogue", "platform"},
-    "yagi": {"yagi", "dialogue", "platform"},
-    "app": {"app", "reflector", "yagi", "dialogue", "platform"},
+    "yagi": {"yagi", "nec", "dialogue", "platform"},
+    "app": {"app", "reflector", "yagi", "nec", "dialogue", "platform"},
 }
 include = re.compile(r'^\s*#\s*include\s+"([a-z_]+)/')
 src = pathlib.Path(sys.argv[1])
