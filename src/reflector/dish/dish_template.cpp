@@ -6,11 +6,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <memory>
 
+#include "dialogue/cairo_handles.h"
 #include "dialogue/chart_render.h"
 #include "platform/process/file_replace.h"
+#include "reflector/dish/printed_number.h"
 
 namespace parayagi {
 namespace {
@@ -33,23 +33,8 @@ constexpr double kOverlapMm = 10;
 constexpr double kAxisDash[] = {4, 1.5, 1, 1.5};
 constexpr double kOverlapDash[] = {2, 2};
 
-struct SurfaceRelease {
-  void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
-};
-struct ContextRelease {
-  void operator()(cairo_t* cairo) const { cairo_destroy(cairo); }
-};
-using Surface = std::unique_ptr<cairo_surface_t, SurfaceRelease>;
-using Context = std::unique_ptr<cairo_t, ContextRelease>;
-
 double DepthMm(const TemplateFigures& figures, double r_mm) {
   return r_mm * r_mm / (4 * figures.FocalLengthCm * 10);
-}
-
-std::string Printed(const char* format, double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
 }
 
 // An area on the sheet, in mm.
@@ -144,16 +129,16 @@ Caption CaptionOf(const TemplateFigures& figures, bool focus_on_sheet) {
   const double rim_depth_cm = DepthMm(figures, figures.DiameterCm * 5) / 10;
   Caption caption;
   caption.lines.push_back({"Parabolspiegel: Rippenschablone 1:1", 5, 5});
-  caption.lines.push_back({"Durchmesser " + Printed("%.1f cm", figures.DiameterCm) +
-                               "   Brennweite " + Printed("%.2f cm", figures.FocalLengthCm) +
+  caption.lines.push_back({"Durchmesser " + PrintedNumber("%.1f cm", figures.DiameterCm) +
+                               "   Brennweite " + PrintedNumber("%.2f cm", figures.FocalLengthCm) +
                                "   f/D " +
-                               Printed("%.3f", figures.FocalLengthCm / figures.DiameterCm),
+                               PrintedNumber("%.3f", figures.FocalLengthCm / figures.DiameterCm),
                            3.5, 12});
-  caption.lines.push_back({"Tiefe " + Printed("%.2f cm", rim_depth_cm) + "   Frequenz " +
-                               Printed("%.0f MHz", figures.FrequencyMhz),
+  caption.lines.push_back({"Tiefe " + PrintedNumber("%.2f cm", rim_depth_cm) + "   Frequenz " +
+                               PrintedNumber("%.0f MHz", figures.FrequencyMhz),
                            3.5, 17.5});
   if (!focus_on_sheet) {
-    caption.lines.push_back({"Brennpunkt " + Printed("%.1f cm", figures.FocalLengthCm) +
+    caption.lines.push_back({"Brennpunkt " + PrintedNumber("%.1f cm", figures.FocalLengthCm) +
                                  " über dem Scheitel (nicht auf dem Blatt)",
                              3.5, 23});
   }
@@ -324,7 +309,9 @@ Box TileWindow(const PageTiling& tiling, long long row, long long col) {
   return {left, top, left + w, top + h};
 }
 
-Surface MeasuringSurface() { return Surface(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1)); }
+CairoSurface MeasuringSurface() {
+  return CairoSurface(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1));
+}
 
 cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {
   static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
@@ -380,7 +367,7 @@ void DrawPdfPage(cairo_t* cr, const TemplatePlan& plan, long long row, long long
 
 std::string Drawn(const TemplatePlan& plan, std::string& bytes) {
   const TemplateSheet& sheet = plan.Sheet;
-  Surface surface;
+  CairoSurface surface;
   if (plan.Kind == TemplateKind::kSvg) {
     surface.reset(
         cairo_svg_surface_create_for_stream(&AppendBytes, &bytes, sheet.WidthMm, sheet.HeightMm));
@@ -393,7 +380,7 @@ std::string Drawn(const TemplatePlan& plan, std::string& bytes) {
                                                       page_h * kPointsPerMm));
   }
   {
-    const Context cr(cairo_create(surface.get()));
+    const CairoContext cr(cairo_create(surface.get()));
     if (plan.Kind == TemplateKind::kSvg) {
       SheetPen pen(cr.get(), {0, 0, sheet.WidthMm, sheet.HeightMm}, false);
       cairo_set_line_cap(cr.get(), CAIRO_LINE_CAP_BUTT);
@@ -413,7 +400,7 @@ std::string Drawn(const TemplatePlan& plan, std::string& bytes) {
   return status == CAIRO_STATUS_NO_MEMORY ? "kein Speicher mehr frei" : "cairo scheiterte";
 }
 
-std::string Metres(double mm) { return Printed("%.1f m", mm / 1000); }
+std::string Metres(double mm) { return PrintedNumber("%.1f m", mm / 1000); }
 
 }  // namespace
 
@@ -427,8 +414,8 @@ std::variant<TemplatePlan, std::string> PlanTemplate(const TemplateFigures& figu
   }
   TemplatePlan plan{figures, kind, sheet, {false, 1, 1}, {{0, 0}}};
   {
-    const Surface measuring = MeasuringSurface();
-    const Context cr(cairo_create(measuring.get()));
+    const CairoSurface measuring = MeasuringSurface();
+    const CairoContext cr(cairo_create(measuring.get()));
     sheet.CaptionWidthMm = CaptionWidthMm(cr.get(), CaptionOf(figures, sheet.FocusOnSheet));
     FitCaption(sheet);
     if (kind == TemplateKind::kPdf) {
