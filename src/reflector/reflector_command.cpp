@@ -232,12 +232,13 @@ std::optional<TemplatePlan> CheckTemplate(ArgumentCheck& check, const std::strin
 
 const std::vector<CommandOption>& ReflectorOptions() {
   static const std::vector<CommandOption> options = {
-      {"--diameter", "M", "Durchmesser in Meter, größer als 0 (Pflicht,\naußer mit --fit)"},
+      {"--diameter", "M", "Durchmesser in Meter, über 0 bis 1000\n(Pflicht, außer mit --fit)"},
       {"--focal-length", "M", "Brennweite in Meter, nicht 0 (oder --depth\noder --fit)"},
       {"--depth", "M", "Tiefe in der Mitte in Meter, größer als 0:\nf = D² / (16 Tiefe)"},
       {"--frequency", "MHZ", "Frequenz in MHz, größer als 0 (Pflicht)"},
       {"--edge-taper", "DB", "Abfall der Speisung am Randwinkel in dB,\ngrößer als 0 (Vorgabe 10)"},
-      {"--surface-rms", "MM", "Oberflächenfehler rms in mm (Vorgabe 0,\nmit --fit der gemessene)"},
+      {"--surface-rms", "MM",
+       "Oberflächenfehler rms in mm (Vorgabe 0,\nmit --fit aus den Messpunkten geschätzt)"},
       {"--feed-diameter", "M", "Durchmesser der Speisung vor dem Spiegel\nin Meter (Vorgabe 0)"},
       {"--step", "CM", "Schritt des Tiefenprofils in cm (Vorgabe 5)"},
       {"--template", "DATEI",
@@ -248,7 +249,7 @@ const std::vector<CommandOption>& ReflectorOptions() {
       {"--plot-file", "DATEI",
        "mit --fit: Abweichungen über dem Radius als\nDATEI.png, .svg oder .pdf"},
       {"--can-diameter", "MM",
-       "Innendurchmesser der Dose, die Sie haben, in mm\n(Vorgabe: Mitte des TE11-Bereichs)"},
+       "Innendurchmesser Ihrer Dose in mm\n(Vorgabe: Mitte des TE11-Bereichs)"},
       FormatOption(),
   };
   return options;
