@@ -312,6 +312,27 @@ TEST_F(ReflectorOptions, CanDiameterDesignsTheCanTheBuilderHas) {
   EXPECT_THAT(Invoke(with_can).out, HasSubstr("Innendurchmesser (gegeben)"));
 }
 
+TEST_F(ReflectorOptions, FeedFiguresAtTheirLimitsSaySoInsteadOf180Degrees) {
+  // f/D 0.255: the best taper lies below the search's 0.5 dB.
+  const nlohmann::json deep =
+      Json({"--diameter", "0.9", "--focal-length", "0.2295", "--frequency", "10368"}).at("feed");
+  EXPECT_TRUE(deep.at("best_edge_taper_db").is_null());
+  EXPECT_EQ(deep.at("best_edge_taper_db_reason"),
+            "unter 0,5 dB, der Grenze der Suche: zu tief für eine Speisung im Brennpunkt");
+  EXPECT_TRUE(deep.at("wanted_beam_width_10db_deg").is_null());
+  // f/D 0.3 with 3 dB taper: the feed's own width would show as 180.0.
+  const nlohmann::json wide = Json(
+      {"--diameter", "2", "--focal-length", "0.54", "--frequency", "2320", "--edge-taper", "3"});
+  EXPECT_TRUE(wide.at("feed_beam_width_10db_deg").is_null());
+  EXPECT_EQ(wide.at("feed").at("wanted_beam_width_10db_deg_reason"),
+            "180°: zu tief für eine Speisung im Brennpunkt");
+  // f/D 0.4: figures as ever.
+  const nlohmann::json usual =
+      Json({"--diameter", "0.9", "--focal-length", "0.36", "--frequency", "10368"});
+  EXPECT_NEAR(usual.at("feed").at("wanted_beam_width_10db_deg").get<double>(), 140.8, 0.05);
+  EXPECT_NEAR(usual.at("feed").at("best_edge_taper_db").get<double>(), 7.5, 0.05);
+}
+
 TEST_F(ReflectorOptions, ASpreadsheetsByteOrderMarkLosesNoPoint) {
   std::string points = "\xEF\xBB\xBF";
   for (int r = -40; r <= 40; r += 10)

@@ -24,11 +24,8 @@ const char* NoFeedModel(const DishRun& run) {
 double Degrees(double radians) { return radians * 180 / std::numbers::pi; }
 
 constexpr const char* kFeedTooWide =
-    "bei diesem Abfall fiele die Speisung bis 90° zur Seite um keine 10 dB ab: so breit "
-    "strahlt keine Speisung";
-constexpr const char* kWantedTooWide =
-    "der Spiegel wünschte eine Speisung, die bis 90° zur Seite um keine 10 dB abfällt: so "
-    "breit strahlt keine, für eine Speisung im Brennpunkt ist er zu tief";
+    "180°: bei diesem Abfall fällt die Speisung bis 90° zur Seite um keine 10 dB";
+constexpr const char* kWantedTooWide = "180°: zu tief für eine Speisung im Brennpunkt";
 
 // A cos^q feed's -10 dB width, or the reason when it shows as 180 degrees.
 ResultValue FeedWidth(double feed_exponent, const char* too_wide) {
@@ -106,8 +103,7 @@ ResultTable ProfileTable(const DishRun& run) {
 }
 
 constexpr const char* kTaperAtLimit =
-    "der Spiegel wünschte weniger als 0,5 dB Abfall am Rand (die Grenze der Suche), eine "
-    "Speisung ohne Bündelung: so tief leuchtet ihn keine Speisung im Brennpunkt gut aus";
+    "unter 0,5 dB, der Grenze der Suche: zu tief für eine Speisung im Brennpunkt";
 
 ResultValue BestTaperFigure(const DishRun& run) {
   if (!run.Best) return Missing{NoFeedModel(run)};
@@ -196,10 +192,9 @@ ResultGroup FitGroup(const DishRun& run) {
         {measured.Points[i].RadiusCm, measured.Points[i].DepthCm, fit.ResidualsMm[i]});
   }
   group.tables.push_back(std::move(residuals));
-  group.notes = {
-      "Abweichungen senkrecht zur angepassten Fläche; Brennweite, Neigung und Lage der Achse",
-      "und Scheitel sind frei. Der Oberflächenfehler zählt n - 4 Freiheitsgrade (vier gehen",
-      "in die Kurve); er gilt für Ruze und --surface-rms."};
+  group.notes = {"Abweichungen senkrecht zur angepassten Fläche; frei sind Brennweite, Neigung",
+                 "und Lage der Achse und der Scheitel. Der Oberflächenfehler zählt n - 4",
+                 "Freiheitsgrade (vier gehen in die Kurve); er gilt für Ruze und --surface-rms."};
   return group;
 }
 
@@ -247,7 +242,7 @@ Results ReflectorResults(const DishRun& run) {
   }
   if (run.SurfaceRmsFromFit) {
     top.notes.push_back(
-        "Oberflächenfehler: aus den Abweichungen der Messpunkte geschätzt (n - 4 Freiheitsgrade).");
+        "Oberflächenfehler: aus den Abweichungen der Messpunkte (n - 4 Freiheitsgrade).");
   }
   top.notes.push_back(
       "Modell: Speisung mit cos^q-Leistungsdiagramm aus dem Brennpunkt, q aus dem Abfall am");
