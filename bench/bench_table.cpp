@@ -3,7 +3,9 @@
 // first frame, a digit's echo and the Yagi result screen; a whole session in keys per second;
 // instructions per key read (callgrind); peak memory; per presentation the time and bytes
 // of a drawing beside img2sixel and chafa showing the same picture; and the time from a
-// chart's data to the bytes that show it.
+// chart's data to the bytes that show it; the reflector command against /bin/true and the size
+// of a large dish's rib template.
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -312,6 +314,37 @@ double MeasureChart(const Chart& chart, Presentation presentation, double& bytes
   return Median(times);
 }
 
+// --- the dish command -----------------------------------------------------------------------
+
+constexpr int kCommandRounds = 21;
+
+// From the start of `argv` to its end, standard output and error to /dev/null; -1 when it
+// fails.
+double TimeRun(const std::vector<std::string>& argv) {
+  std::vector<char*> words;
+  for (const std::string& word : argv) words.push_back(const_cast<char*>(word.c_str()));
+  words.push_back(nullptr);
+  const Clock::time_point start = Clock::now();
+  const pid_t child = fork();
+  if (child == 0) {
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(null, STDOUT_FILENO);
+    dup2(null, STDERR_FILENO);
+    execv(words[0], words.data());
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+  return Milliseconds(Clock::now() - start);
+}
+
+double MedianRun(const std::vector<std::string>& argv) {
+  std::vector<double> times;
+  for (int round = 0; round < kCommandRounds; ++round) times.push_back(TimeRun(argv));
+  return Median(times);
+}
+
 // --- the table ------------------------------------------------------------------------------
 
 struct Row {
@@ -441,6 +474,21 @@ int Main() {
                       "<= 50 ms", ms <= 50});
     }
   }
+
+  std::fprintf(stderr, "dish ...\n");
+  const double reflector = MedianRun({kProgram, "reflector", "--diameter", "0.9", "--focal-length",
+                                      "0.36", "--frequency", "10368", "--format", "json"});
+  const double bare = MedianRun({"/bin/true"});
+  rows.push_back(
+      {"reflector 0.9 m --format json, ms (median of " + std::to_string(kCommandRounds) + ")",
+       Format("%.2f", reflector), "/bin/true " + Format("%.2f", bare), "<= 3x /bin/true",
+       reflector >= 0 && reflector <= 3 * bare});
+  const std::string pdf = (dir / "rippe.pdf").string();
+  TimeRun({kProgram, "reflector", "--diameter", "3", "--focal-length", "1.2", "--frequency", "1296",
+           "--template", pdf});
+  const double kilobytes = fs::exists(pdf) ? static_cast<double>(fs::file_size(pdf)) / 1000 : -1;
+  rows.push_back({"Rib template of a 3 m dish (f/D 0.4) as A4 PDF, KB", Format("%.1f", kilobytes),
+                  "", "<= 60", kilobytes >= 0 && kilobytes <= 60});
 
   fs::remove_all(dir);
   Print(rows);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/language/translation.h"
 #include "reflector/reflector_calculator.h"
 #include "reflector/reflector_command.h"
 #include "yagi/yagi_calculator.h"
@@ -13,7 +14,7 @@ namespace {
 constexpr std::array kCalculators = {
     Calculator{
         1,
-        "Parabolspiegelberechnung",
+        N_("Parabolspiegelberechnung"),
         RunReflectorCalculator,
         "reflector",
         "Parabolspiegel: Tiefenprofil bis zum Rand, Wirkungsgrade der Speisung (cos^q),\n"
@@ -41,7 +42,7 @@ constexpr std::array kCalculators = {
     },
     Calculator{
         2,
-        "UKW-Yagi-Berechnung",
+        N_("UKW-Yagi-Berechnung"),
         RunYagiCalculator,
         "yagi",
         "UKW-Yagi: Elementlängen, Abstände, Positionen, Boomlänge; Zuschnittliste für\n"

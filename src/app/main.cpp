@@ -24,6 +24,8 @@
 #include "platform/console/program_ending.h"
 #include "platform/graphics/drawing_export.h"
 #include "platform/graphics/graphics_library.h"
+#include "platform/language/language_choice.h"
+#include "platform/language/translation.h"
 #include "platform/printer/printer_factory.h"
 #include "platform/terminal/tty_terminal.h"
 
@@ -87,6 +89,7 @@ int RunDialogue(const Settings& settings) {
 
 int main(int argc, char** argv) {
   parayagi::HoldClosedStandardDescriptors();
+  parayagi::UseLanguage(parayagi::LanguageOf(parayagi::LocaleVariablesOfEnvironment()));
   // A command's output is written at the end in one go, so that a failure is seen there with
   // its reason (a full disk, a closed output) rather than lost halfway.
   static char output_buffer[1 << 16];

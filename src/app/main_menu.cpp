@@ -8,6 +8,7 @@
 #include "dialogue/session.h"
 #include "platform/console/console.h"
 #include "platform/console/program_ending.h"
+#include "platform/language/translation.h"
 
 namespace parayagi {
 namespace {
@@ -20,10 +21,10 @@ void DrawMenu(Session& session) {
   DrawFrame(session, 1, 1, 79, 25);
   for (const Calculator& calculator : Calculators()) {
     WriteAt(session, 20, 1 + 2 * calculator.menu_digit,
-            std::to_string(calculator.menu_digit) + "   " + calculator.menu_text);
+            std::to_string(calculator.menu_digit) + "   " + std::string(Tr(calculator.menu_text)));
   }
-  WriteAt(session, 20, 7, "0   Programmende");
-  WriteAt(session, 20, 10, "Gib bitte die Ziffer ein : ");
+  WriteAt(session, 20, 7, Tr("0   Programmende"));
+  WriteAt(session, 20, 10, Tr("Gib bitte die Ziffer ein : "));
 }
 
 // The exit box; "J" clears the screen to white on black and answers true: the program ends

@@ -38,10 +38,15 @@ struct XYPoint {
 
 enum class YAxis { kLeft, kRight };
 
+// A curve's points joined by lines, or each drawn as a mark of its own: measured points, which
+// say nothing about the values between them.
+enum class CurveStyle { kLine, kPoints };
+
 struct XYCurve {
   std::string label;  // "SWR"
   std::vector<XYPoint> points;
   YAxis axis = YAxis::kLeft;
+  CurveStyle style = CurveStyle::kLine;
 };
 
 struct XYChart {

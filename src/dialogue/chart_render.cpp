@@ -15,6 +15,7 @@
 #include <memory>
 #include <numbers>
 
+#include "dialogue/cairo_handles.h"
 #include "dialogue/chart_scene.h"
 #include "platform/console/cp437.h"
 #include "platform/graphics/font8x8.h"
@@ -25,14 +26,8 @@
 namespace parayagi {
 namespace {
 
-struct SurfaceRelease {
-  void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
-};
-struct ContextRelease {
-  void operator()(cairo_t* cairo) const { cairo_destroy(cairo); }
-};
-using Surface = std::unique_ptr<cairo_surface_t, SurfaceRelease>;
-using Context = std::unique_ptr<cairo_t, ContextRelease>;
+using Surface = CairoSurface;
+using Context = CairoContext;
 
 // The inks' colours and the strokes' widths of one kind of page.
 struct Look {

@@ -25,7 +25,16 @@ double Characters(const std::string& utf8) {
 struct LegendEntry {
   std::string text;
   Ink ink;
+  CurveStyle style = CurveStyle::kLine;
 };
+
+// A measured point's mark: a diagonal cross of two strokes, `half` from its centre each way.
+void AddMark(ChartScene& scene, ScenePoint at, double half, Ink ink) {
+  scene.lines.push_back(
+      {{{at.x - half, at.y - half}, {at.x + half, at.y + half}}, ink, true, false});
+  scene.lines.push_back(
+      {{{at.x - half, at.y + half}, {at.x + half, at.y - half}}, ink, true, false});
+}
 
 // One line of legend entries, centred, each a short stroke of its curve's ink and its text.
 void AddLegend(ChartScene& scene, const std::vector<LegendEntry>& entries, double y,
@@ -36,7 +45,11 @@ void AddLegend(ChartScene& scene, const std::vector<LegendEntry>& entries, doubl
   total += kBetween * static_cast<double>(entries.size() - 1);
   double x = (scene.width - total * text.char_width) / 2;
   for (const LegendEntry& entry : entries) {
-    scene.lines.push_back({{{x, y}, {x + kStroke * text.char_width, y}}, entry.ink, true, false});
+    if (entry.style == CurveStyle::kPoints) {
+      AddMark(scene, {x + kStroke * text.char_width / 2, y}, text.char_width / 2, entry.ink);
+    } else {
+      scene.lines.push_back({{{x, y}, {x + kStroke * text.char_width, y}}, entry.ink, true, false});
+    }
     x += (kStroke + kGap) * text.char_width;
     scene.texts.push_back({{x, y}, entry.text, TextAlign::kStart, Ink::kText});
     x += (Characters(entry.text) + kBetween) * text.char_width;
@@ -228,10 +241,15 @@ void LayOutXY(ChartScene& scene, const XYChart& chart, const TextMetrics& text) 
     SceneLine line{{}, CurveInk(i), true, false};
     for (const XYPoint& point : curve.points) {
       if (!std::isfinite(point.x) || !std::isfinite(point.y)) continue;
-      line.points.push_back({x_of(point.x), y_of(ticks, point.y)});
+      const ScenePoint at{x_of(point.x), y_of(ticks, point.y)};
+      if (curve.style == CurveStyle::kPoints) {
+        AddMark(scene, at, cw / 2, CurveInk(i));
+      } else {
+        line.points.push_back(at);
+      }
     }
-    scene.lines.push_back(std::move(line));
-    legend.push_back({curve.label, CurveInk(i)});
+    if (curve.style == CurveStyle::kLine) scene.lines.push_back(std::move(line));
+    legend.push_back({curve.label, CurveInk(i), curve.style});
   }
   AddLegend(scene, legend, scene.height - margin - lh / 2, text);
 }

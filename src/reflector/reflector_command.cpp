@@ -4,21 +4,22 @@
 #include <cctype>
 #include <cmath>
 #include <cstddef>
-#include <fstream>
-#include <sstream>
+#include <cstdio>
 #include <variant>
 
 #include "dialogue/chart_render.h"
 #include "dialogue/command_refusal.h"
 #include "dialogue/number_parse.h"
 #include "dialogue/result_writers.h"
+#include "reflector/dialogue/reflector_design.h"
+#include "reflector/dialogue/reflector_entry_checks.h"
 #include "reflector/dish/dish_geometry.h"
 #include "reflector/dish/dish_run.h"
 #include "reflector/dish/dish_template.h"
 #include "reflector/dish/fit_residual_chart.h"
 #include "reflector/dish/measured_points_csv.h"
-#include "reflector/dialogue/reflector_design.h"
-#include "reflector/dialogue/reflector_entry_checks.h"
+#include "reflector/dish/measured_points_file.h"
+#include "reflector/dish/unit_slips.h"
 #include "reflector/results/reflector_results.h"
 
 namespace parayagi {
@@ -51,7 +52,8 @@ bool ResultsInRange(const ReflectorDesign& design, ArgumentCheck& check) {
 
 // Beyond this many rows a step is a typing slip, not a profile.
 constexpr double kMostProfileRows = 100000;
-constexpr int kMostTemplatePages = 500;
+// Twice the largest dish ever built: beyond it a diameter is a slip, not a dish.
+constexpr double kLargestDiameterM = 1000;
 
 // As many decimals as the word was typed with, at least `fewest`: 0.3465 stays 0.3465.
 int TypedDecimals(const std::string& word, int fewest) {
@@ -81,14 +83,12 @@ std::optional<double> RealOr(ArgumentCheck& check, const CommandWords& words, st
 
 // The points of --fit and their paraboloid, or a refusal.
 std::optional<MeasuredDish> MeasureFromFile(ArgumentCheck& check, const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (!in) {
-    check.Refuse("--fit", "\"" + file + "\" lässt sich nicht lesen.");
+  const auto text = ReadMeasuredFile(file);
+  if (const auto* refusal = std::get_if<FitRefusal>(&text)) {
+    check.Refuse("--fit", "\"" + file + "\" " + refusal->Reason);
     return std::nullopt;
   }
-  const auto read = ReadMeasuredPoints(text.str());
+  const auto read = ReadMeasuredPoints(std::get<std::string>(text));
   if (const auto* refusal = std::get_if<FitRefusal>(&read)) {
     check.Refuse("--fit", file + ": " + refusal->Reason);
     return std::nullopt;
@@ -102,6 +102,28 @@ std::optional<MeasuredDish> MeasureFromFile(ArgumentCheck& check, const std::str
   return MeasuredDish{points, std::get<DishFit>(fitted), file};
 }
 
+// The options every run needs, all that are missing named at once.
+bool NothingMissing(ArgumentCheck& check, const CommandWords& words) {
+  std::vector<std::string> missing;
+  if (!words.Has("--diameter") && !words.Has("--fit")) missing.emplace_back("--diameter");
+  if (!words.Has("--focal-length") && !words.Has("--depth") && !words.Has("--fit")) {
+    missing.emplace_back("--focal-length (oder --depth M oder --fit DATEI)");
+  }
+  if (!words.Has("--frequency")) missing.emplace_back("--frequency");
+  if (missing.empty()) return true;
+  if (missing.size() == 1) {
+    // "--focal-length fehlt (oder ...)": the alternatives after the verb.
+    const std::size_t space = missing[0].find(' ');
+    if (space == std::string::npos) return check.Refuse(missing[0], "fehlt.");
+    return check.Refuse(missing[0].substr(0, space), "fehlt" + missing[0].substr(space) + ".");
+  }
+  std::string names = missing[0];
+  for (std::size_t i = 1; i < missing.size(); ++i) {
+    names += (i + 1 == missing.size() ? " und " : ", ") + missing[i];
+  }
+  return check.Refuse(names, "fehlen.");
+}
+
 // Exactly one of --focal-length, --depth and --fit gives the focal length.
 bool OneFocalLengthSource(ArgumentCheck& check, const CommandWords& words) {
   const char* given = nullptr;
@@ -112,7 +134,7 @@ bool OneFocalLengthSource(ArgumentCheck& check, const CommandWords& words) {
     }
     given = name;
   }
-  return given || check.Refuse("--focal-length", "fehlt (oder --depth M oder --fit DATEI).");
+  return true;
 }
 
 // The feed, surface and profile options, each checked against its range.
@@ -122,6 +144,7 @@ struct DishOptions {
   bool SurfaceRmsFromFit;
   double FeedDiameterM;
   double StepCm;
+  std::optional<double> CanDiameterMm;
 };
 
 std::optional<DishOptions> CheckDishOptions(ArgumentCheck& check, const CommandWords& words,
@@ -133,12 +156,20 @@ std::optional<DishOptions> CheckDishOptions(ArgumentCheck& check, const CommandW
     check.Refuse("--edge-taper", "muss größer als 0 sein.");
     return std::nullopt;
   }
-  // Measured points tell the surface's rms better than a guess.
+  // Measured points tell the surface's rms better than a guess, where there are more of
+  // them than the curve takes.
+  const std::optional<double> surface_sigma =
+      measured ? measured->Fit.SurfaceSigmaMm : std::nullopt;
   const std::optional<double> rms =
-      RealOr(check, words, "--surface-rms", measured ? measured->Fit.RmsDeviationMm : 0);
+      RealOr(check, words, "--surface-rms", surface_sigma.value_or(0));
   if (!rms) return std::nullopt;
   if (!(*rms >= 0)) {
     check.Refuse("--surface-rms", "darf nicht negativ sein.");
+    return std::nullopt;
+  }
+  // A random error of the surface is smaller than the dish it lies on.
+  if (!(*rms <= diameter * 1000)) {
+    check.Refuse("--surface-rms", "ist größer als der Durchmesser des Spiegels (rms in mm).");
     return std::nullopt;
   }
   const std::optional<double> feed = RealOr(check, words, "--feed-diameter", 0);
@@ -153,47 +184,72 @@ std::optional<DishOptions> CheckDishOptions(ArgumentCheck& check, const CommandW
     check.Refuse("--step", "muss größer als 0 sein.");
     return std::nullopt;
   }
-  return DishOptions{*taper, *rms, measured && !words.Has("--surface-rms"), *feed, *step};
+  std::optional<double> can;
+  if (words.Has("--can-diameter")) {
+    can = check.Real("--can-diameter", words.Word("--can-diameter"));
+    if (!can) return std::nullopt;
+  }
+  return DishOptions{*taper, *rms, surface_sigma && !words.Has("--surface-rms"), *feed, *step, can};
 }
 
-// --template's name and size; sets the run's file and page count.
-bool CheckTemplate(ArgumentCheck& check, const std::string& file, const TemplateFigures& figures,
-                   DishRun& run) {
+// The can must carry TE11 and nothing else at the frequency.
+bool CheckCan(ArgumentCheck& check, std::optional<double> can_mm, double frequency_mhz) {
+  if (!can_mm) return true;
+  const CoffeeCanFeed band = DesignCoffeeCan(frequency_mhz, std::nullopt);
+  if (CarriesOnlyTe11(band, *can_mm)) return true;
+  char text[200];
+  std::snprintf(text, sizeof text,
+                "%.4g mm liegt nicht zwischen %.1f und %.1f mm: nur dort läuft bei %.6g MHz "
+                "allein TE11 (darunter nichts, darüber auch TM01).",
+                *can_mm, band.MinInnerDiameterMm, band.MaxInnerDiameterMm, frequency_mhz);
+  return check.Refuse("--can-diameter", text);
+}
+
+// --template's name and size: its plan, with the run's file and page count set.
+std::optional<TemplatePlan> CheckTemplate(ArgumentCheck& check, const std::string& file,
+                                          const TemplateFigures& figures, DishRun& run) {
   const bool svg = EndsWith(file, ".svg");
   if (!svg && !EndsWith(file, ".pdf")) {
-    return check.Refuse("--template", "\"" + file + "\" endet weder auf .svg noch auf .pdf.");
+    check.Refuse("--template", "\"" + file + "\" endet weder auf .svg noch auf .pdf.");
+    return std::nullopt;
   }
   if (!(figures.FocalLengthCm > 0)) {
-    return check.Refuse("--template", "braucht eine positive Brennweite.");
+    check.Refuse("--template", "braucht eine positive Brennweite.");
+    return std::nullopt;
   }
-  const PageTiling tiling = TileOnA4(LayOutTemplate(figures));
-  run.TemplatePages = svg ? 1 : tiling.Columns * tiling.Rows;
-  if (run.TemplatePages > kMostTemplatePages) {
-    return check.Refuse("--template",
-                        "hätte mehr als 500 A4-Seiten; als .svg geht es auf ein Blatt.");
+  const auto planned = PlanTemplate(figures, svg ? TemplateKind::kSvg : TemplateKind::kPdf);
+  if (const auto* refusal = std::get_if<std::string>(&planned)) {
+    check.Refuse("--template", *refusal);
+    return std::nullopt;
   }
+  const TemplatePlan& plan = std::get<TemplatePlan>(planned);
+  run.TemplatePages = static_cast<int>(plan.Pages.size());
   run.TemplateFile = file;
-  return true;
+  return plan;
 }
 
 }  // namespace
 
 const std::vector<CommandOption>& ReflectorOptions() {
   static const std::vector<CommandOption> options = {
-      {"--diameter", "M", "Durchmesser in Meter, größer als 0 (Pflicht,\naußer mit --fit)"},
+      {"--diameter", "M", "Durchmesser in Meter, über 0 bis 1000\n(Pflicht, außer mit --fit)"},
       {"--focal-length", "M", "Brennweite in Meter, nicht 0 (oder --depth\noder --fit)"},
       {"--depth", "M", "Tiefe in der Mitte in Meter, größer als 0:\nf = D² / (16 Tiefe)"},
       {"--frequency", "MHZ", "Frequenz in MHz, größer als 0 (Pflicht)"},
       {"--edge-taper", "DB", "Abfall der Speisung am Randwinkel in dB,\ngrößer als 0 (Vorgabe 10)"},
-      {"--surface-rms", "MM", "Oberflächenfehler rms in mm (Vorgabe 0,\nmit --fit der gemessene)"},
+      {"--surface-rms", "MM",
+       "Oberflächenfehler rms in mm (Vorgabe 0,\nmit --fit aus den Messpunkten geschätzt)"},
       {"--feed-diameter", "M", "Durchmesser der Speisung vor dem Spiegel\nin Meter (Vorgabe 0)"},
       {"--step", "CM", "Schritt des Tiefenprofils in cm (Vorgabe 5)"},
       {"--template", "DATEI",
        "Schablone 1:1 als DATEI.svg (ein Blatt)\noder DATEI.pdf (A4-Seiten)"},
       {"--fit", "DATEI",
-       "Messpunkte (Radius, Tiefe in cm je Zeile):\nBrennweite des Spiegels anpassen"},
+       "Messpunkte (Radius, Tiefe in cm je Zeile,\nhöchstens 10000 Punkte und 1 MB):\nBrennweite "
+       "des Spiegels anpassen"},
       {"--plot-file", "DATEI",
        "mit --fit: Abweichungen über dem Radius als\nDATEI.png, .svg oder .pdf"},
+      {"--can-diameter", "MM",
+       "Innendurchmesser Ihrer Dose in mm\n(Vorgabe: Mitte des TE11-Bereichs)"},
       FormatOption(),
   };
   return options;
@@ -201,7 +257,7 @@ const std::vector<CommandOption>& ReflectorOptions() {
 
 int RunReflectorCommand(const CommandWords& words, CommandContext& context) {
   ArgumentCheck check("reflector", context.err);
-  if (!OneFocalLengthSource(check, words)) return kUsageStatus;
+  if (!NothingMissing(check, words) || !OneFocalLengthSource(check, words)) return kUsageStatus;
   std::optional<MeasuredDish> measured;
   if (const std::optional<std::string> file = words.Word("--fit")) {
     measured = MeasureFromFile(check, *file);
@@ -249,14 +305,26 @@ int RunReflectorCommand(const CommandWords& words, CommandContext& context) {
   run.Design.Frequency = *frequency;
   ComputeReflector(run.Design);
   if (!ResultsInRange(run.Design, check)) return kUsageStatus;
+  if (!(*diameter <= kLargestDiameterM)) {
+    check.Refuse(diameter_from_fit ? "--fit" : "--diameter",
+                 diameter_from_fit ? "ergibt mehr als 1000 m Durchmesser: so große Spiegel gibt "
+                                     "es nicht."
+                                   : "ist größer als 1000 m: so große Spiegel gibt es nicht.");
+    return kUsageStatus;
+  }
   if (!(ProfileRowCount(run.Design.RadiusCm, options->StepCm) <= kMostProfileRows)) {
     check.Refuse("--step", "ist zu klein für diesen Durchmesser.");
     return kUsageStatus;
   }
+  if (!CheckCan(check, options->CanDiameterMm, *frequency)) return kUsageStatus;
 
   const std::optional<std::string> template_file = words.Word("--template");
   const TemplateFigures figures{run.Design.RadiusCm * 2, run.Design.FocalLengthCm, *frequency};
-  if (template_file && !CheckTemplate(check, *template_file, figures, run)) return kUsageStatus;
+  std::optional<TemplatePlan> plan;
+  if (template_file) {
+    plan = CheckTemplate(check, *template_file, figures, run);
+    if (!plan) return kUsageStatus;
+  }
   const std::optional<std::string> plot_file = words.Word("--plot-file");
   if (plot_file && !measured) {
     check.Refuse("--plot-file", "braucht --fit DATEI.");
@@ -283,17 +351,18 @@ int RunReflectorCommand(const CommandWords& words, CommandContext& context) {
                 options->FeedDiameterM};
   run.SurfaceRmsFromFit = options->SurfaceRmsFromFit;
   run.StepCm = options->StepCm;
+  run.CanDiameterMm = options->CanDiameterMm;
   run.Measured = measured;
   run.PlotFile = plot_file;
   WorkOutDish(run);
-  for (const std::string& warning : ReflectorWarnings(*diameter, *focal_length, *frequency)) {
+  std::vector<std::string> warnings = ReflectorWarnings(*diameter, *focal_length, *frequency);
+  for (std::string& warning : UnitSlipWarnings(run)) warnings.push_back(std::move(warning));
+  for (const std::string& warning : warnings) {
     context.err << "parayagi reflector: Warnung: " << warning << '\n';
   }
 
-  if (template_file) {
-    const std::string failure = EndsWith(*template_file, ".svg")
-                                    ? WriteTemplateSvg(*template_file, figures)
-                                    : WriteTemplatePdf(*template_file, figures);
+  if (plan) {
+    const std::string failure = WriteTemplate(*template_file, *plan);
     if (!failure.empty()) {
       context.err << "parayagi reflector: --template " << failure << '\n';
       return kWriteFailedStatus;

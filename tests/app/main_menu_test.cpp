@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/console/program_ending.h"
+#include "support/spoken_language.h"
 #include "support/test_rig.h"
 
 namespace parayagi {
@@ -79,6 +80,19 @@ TEST(MainMenuTest, ShowsTheFramedMenuInYellowOnBlueAndWaitsAtTheEntry) {
   EXPECT_EQ(rig.Attr(80, 25), 31);
   EXPECT_EQ(rig.console.Screen().cursor_column, 47);
   EXPECT_EQ(rig.console.Screen().cursor_line, 10);
+}
+
+TEST(MainMenuTest, InEnglishTheMenuReadsInEnglishOnTheSameCells) {
+  const testing::SpokenLanguage english(Language::kEnglish);
+  TestRig rig;
+  EXPECT_EQ(RunProgram(rig), kInputExhausted);
+  std::vector<std::string> expected = kMenu;
+  expected[2] = "║                  1   Parabolic dish calculation                             ║";
+  expected[4] = "║                  2   VHF Yagi calculation                                   ║";
+  expected[6] = "║                  0   End of program                                         ║";
+  expected[9] = "║                  Please enter the digit :                                   ║";
+  EXPECT_EQ(rig.Lines(), expected) << ScreenDump(rig.Lines());
+  EXPECT_EQ(rig.console.Screen().cursor_column, 45);
 }
 
 TEST(MainMenuTest, ChoiceZeroEndsWithStatusOneAndLeavesTheMenu) {

@@ -205,7 +205,9 @@ TEST(CommandLineEdges, RefusalsAndWarningsInGerman) {
        "parayagi reflector: Warnung: der Spiegel ist nur 3.34e-08 Wellenlängen groß (unter 3): "
        "Gewinn und Öffnungswinkel gelten dann kaum noch.\n"
        "parayagi reflector: Warnung: der Öffnungswinkel käme über 180°: die Formel gilt für "
-       "diesen Spiegel nicht.\n"},
+       "diesen Spiegel nicht.\n"
+       "parayagi reflector: Warnung: f/D 4e+08: so flach ist kein Spiegel (f/D über 2); stehen "
+       "--diameter und --focal-length in Meter?\n"},
       {{"reflector", "--diameter", "1.2", "--focal-length", "-0.5", "--frequency", "1296"},
        0,
        "parayagi reflector: Warnung: negative Brennweite: ein nach außen gewölbter Spiegel, "

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "reflector/dish/dish_template.h"
+#include "support/file_contents.h"
 #include "support/program_run.h"
 #include "support/temporary_directory.h"
 
@@ -95,18 +96,41 @@ TEST_F(ReflectorOptions, TemplateFilesAreWrittenAndNamed) {
   const std::string pdf = File("rippe.PDF");
   const nlohmann::json tiled = Json(
       {"--diameter", "0.9", "--focal-length", "0.36", "--frequency", "10368", "--template", pdf});
-  const PageTiling tiling = TileOnA4(LayOutTemplate({90, 36, 10368}));
-  EXPECT_EQ(tiled.at("template_pages").get<int>(), tiling.Columns * tiling.Rows);
+  const auto plan = PlanTemplate({90, 36, 10368}, TemplateKind::kPdf);
+  EXPECT_EQ(tiled.at("template_pages").get<std::size_t>(),
+            std::get<TemplatePlan>(plan).Pages.size());
   std::ifstream in(pdf, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}).substr(0, 5), "%PDF-");
 }
 
-TEST_F(ReflectorOptions, ATemplateThatCannotBeWrittenEndsWithStatusOneAndNoResults) {
+TEST_F(ReflectorOptions, ATemplateThatCannotBeWrittenEndsWithStatusOneAndAGermanReason) {
+  const std::string missing = File("fehlt/rippe.svg");
   const Outcome outcome = Invoke({"--diameter", "0.9", "--focal-length", "0.36", "--frequency",
-                                  "10368", "--template", File("fehlt/rippe.svg")});
+                                  "10368", "--template", missing});
   EXPECT_EQ(outcome.status, 1);
   EXPECT_THAT(outcome.out, IsEmpty());
-  EXPECT_THAT(outcome.err, HasSubstr("parayagi reflector: --template Die Schablone"));
+  EXPECT_EQ(outcome.err, "parayagi reflector: --template Die Schablone " + missing +
+                             " ließ sich nicht schreiben: das Verzeichnis oder die Datei gibt "
+                             "es nicht.\n");
+  // A full device: the whole drawing is in memory first, the reason German.
+  const std::string full_name = File("voll.pdf");
+  std::filesystem::create_symlink("/dev/full", full_name);
+  const Outcome full = Invoke({"--diameter", "0.9", "--focal-length", "0.36", "--frequency",
+                               "10368", "--template", full_name});
+  EXPECT_EQ(full.status, 1);
+  EXPECT_THAT(full.err, HasSubstr("ließ sich nicht schreiben: "));
+  EXPECT_THAT(full.err, ::testing::Not(HasSubstr("error")));
+}
+
+TEST_F(ReflectorOptions, AnOldTemplateStaysAsItWasWhenTheNewOneIsRefused) {
+  const std::string old = File("rippe.pdf", "die alte Schablone");
+  const Outcome outcome =
+      Invoke({"--diameter", "20", "--focal-length", "8", "--frequency", "1296", "--template", old});
+  EXPECT_EQ(outcome.status, 2);
+  EXPECT_EQ(outcome.err,
+            "parayagi reflector: --template läge auf 38 × 18 A4-Seiten, mehr als 500; als .svg "
+            "geht es auf ein Blatt.\n");
+  EXPECT_EQ(testing::FileContents(old), "die alte Schablone");
 }
 
 TEST_F(ReflectorOptions, FitFindsTheMeasuredDish) {
@@ -124,7 +148,8 @@ TEST_F(ReflectorOptions, FitFindsTheMeasuredDish) {
   EXPECT_EQ(fit.at("residuals").size(), 15u);
   EXPECT_NEAR(json.at("focal_length_m").get<double>(), 0.36, 1e-5);
   EXPECT_NEAR(json.at("diameter_m").get<double>(), 0.86, 1e-6);  // twice 43 cm, the span
-  EXPECT_EQ(json.at("surface_rms_mm").get<double>(), fit.at("rms_deviation_mm").get<double>());
+  EXPECT_EQ(json.at("surface_rms_mm").get<double>(), fit.at("surface_sigma_mm").get<double>());
+  EXPECT_NEAR(fit.at("tilt_deg").get<double>(), 0, 1e-4);  // depths written to 1e-6 cm
 
   const nlohmann::json sized =
       Json({"--fit", File("messung.csv"), "--diameter", "1", "--frequency", "10368"});
@@ -156,25 +181,48 @@ TEST_F(ReflectorOptions, RefusalsNameTheOptionAndEndWithStatusTwo) {
       {{"--focal-length", "0.36", "--depth", "0.1"},
        "--depth geht nicht zusammen mit --focal-length."},
       {{"--depth", "0"}, "--depth muss größer als 0 sein."},
-      {{"--depth", "0.1", "--fit", File("p.csv", "0,0\n10,1\n20,4\n")},
+      {{"--depth", "0.1", "--fit", File("p.csv", "0,0\n10,1\n20,4\n-10,1\n")},
        "--fit geht nicht zusammen mit --depth."},
       {{"--focal-length", "0.36", "--edge-taper", "0"}, "--edge-taper muss größer als 0 sein."},
       {{"--focal-length", "0.36", "--surface-rms", "-1"}, "--surface-rms darf nicht negativ sein."},
+      {{"--focal-length", "0.36", "--surface-rms", "901"},
+       "--surface-rms ist größer als der Durchmesser des Spiegels (rms in mm)."},
       {{"--focal-length", "0.36", "--feed-diameter", "0.9"},
        "--feed-diameter muss zwischen 0 und dem Durchmesser liegen."},
       {{"--focal-length", "0.36", "--step", "0"}, "--step muss größer als 0 sein."},
       {{"--focal-length", "0.36", "--step", "1E-9"}, "--step ist zu klein für diesen Durchmesser."},
+      {{"--focal-length", "0.36", "--can-diameter", "22.2"},
+       "--can-diameter 22.2 mm liegt nicht zwischen 16.9 und 22.1 mm: nur dort läuft bei 10368 "
+       "MHz allein TE11 (darunter nichts, darüber auch TM01)."},
+      {{"--focal-length", "0.36", "--can-diameter", "16.8"},
+       "--can-diameter 16.8 mm liegt nicht zwischen 16.9 und 22.1 mm: nur dort läuft bei 10368 "
+       "MHz allein TE11 (darunter nichts, darüber auch TM01)."},
+      {{"--focal-length", "0.36", "--can-diameter", "Dose"},
+       "--can-diameter \"Dose\" ist keine Zahl."},
       {{"--focal-length", "0.36", "--template", "rippe.png"},
        "--template \"rippe.png\" endet weder auf .svg noch auf .pdf."},
       {{"--focal-length", "-0.36", "--template", "rippe.svg"},
        "--template braucht eine positive Brennweite."},
+      {{"--focal-length", "0.001", "--template", "rippe.svg"},
+       "--template hätte ein Blatt von 0.5 m × 50.7 m; mehr als 20.0 m auf einer Seite "
+       "zeichnet parayagi nicht."},
       {{"--fit", File("zwei.csv", "0,0\n10,1\n")},
        "--fit " + File("zwei.csv") +
-           ": Für die Anpassung sind mindestens 3 Messpunkte nötig, gegeben sind 2."},
+           ": Für die Anpassung sind mindestens 4 Messpunkte nötig, gegeben sind 2."},
       {{"--fit", File("gerade.csv", "0,0\n10,1\n20,2\n30,3\n")},
        "--fit " + File("gerade.csv") +
            ": Die Messpunkte ergeben keine Schüssel: sie liegen nahezu auf einer Geraden."},
-      {{"--fit", File("keine.csv")}, "--fit \"" + File("keine.csv") + "\" lässt sich nicht lesen."},
+      {{"--fit", File("keine.csv")},
+       "--fit \"" + File("keine.csv") +
+           "\" lässt sich nicht lesen: das Verzeichnis oder die Datei gibt es nicht."},
+      {{"--fit", dir_.Path().string()},
+       "--fit \"" + dir_.Path().string() + "\" ist ein Verzeichnis, keine Datei."},
+      {{"--fit", "/dev/zero"}, "--fit \"/dev/zero\" ist ein Gerät, keine Datei."},
+      {{"--fit", File("gross.csv", std::string(1000001, '#'))},
+       "--fit \"" + File("gross.csv") + "\" ist größer als 1 MB (höchstens 1000000 Bytes)."},
+      {{"--fit", File("kopf.csv", "Messung vom 3.5.;10\n0;0\n")},
+       "--fit " + File("kopf.csv") +
+           ": Zeile 1 ist weder eine Kopfzeile noch ein Messpunkt (Radius und Tiefe in cm)."},
       {{"--focal-length", "0.36", "--plot-file", "a.png"}, "--plot-file braucht --fit DATEI."},
       {{"--fit", File("p.csv"), "--plot-file", "a.gif"},
        "--plot-file \"a.gif\" endet nicht auf .png, .svg oder .pdf."},
@@ -187,6 +235,111 @@ TEST_F(ReflectorOptions, RefusalsNameTheOptionAndEndWithStatusTwo) {
     EXPECT_EQ(outcome.err, "parayagi reflector: " + c.line + "\n");
     EXPECT_THAT(outcome.out, IsEmpty());
   }
+  EXPECT_EQ(Invoke({"--diameter", "1001", "--focal-length", "400", "--frequency", "1420"}).err,
+            "parayagi reflector: --diameter ist größer als 1000 m: so große Spiegel gibt es "
+            "nicht.\n");
+}
+
+TEST_F(ReflectorOptions, AllThatIsMissingIsNamedAtOnce) {
+  struct Case {
+    std::vector<std::string> given;
+    std::string line;
+  } const cases[] = {
+      {{}, "--diameter, --focal-length (oder --depth M oder --fit DATEI) und --frequency fehlen."},
+      {{"--frequency", "10368"},
+       "--diameter und --focal-length (oder --depth M oder --fit DATEI) fehlen."},
+      {{"--diameter", "1"},
+       "--focal-length (oder --depth M oder --fit DATEI) und --frequency fehlen."},
+      {{"--fit", "a.csv"}, "--frequency fehlt."},
+      {{"--diameter", "1", "--frequency", "10368"},
+       "--focal-length fehlt (oder --depth M oder --fit DATEI)."},
+  };
+  for (const Case& c : cases) {
+    const Outcome outcome = Invoke(c.given);
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(outcome.err, "parayagi reflector: " + c.line + "\n");
+  }
+}
+
+TEST_F(ReflectorOptions, UnitSlipsAreWarnedAndTheFiguresStay) {
+  // A 90 cm dish measured in mm instead of cm: 9 m across.
+  std::string mm;
+  for (int r = -450; r <= 450; r += 50)
+    mm += std::to_string(r) + "," + std::to_string(r * r / 1440.0) + "\n";
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string warning;
+  } const cases[] = {
+      {{"--diameter", "0.9", "--depth", "14", "--frequency", "10368"},
+       "f/D 0.004: so tief ist kein Spiegel (f/D unter 0.1); stehen --diameter und --depth in "
+       "Meter?"},
+      {{"--diameter", "0.9", "--focal-length", "36", "--frequency", "10368"},
+       "f/D 40: so flach ist kein Spiegel (f/D über 2); stehen --diameter und --focal-length in "
+       "Meter?"},
+      {{"--diameter", "0.9", "--focal-length", "0.36", "--frequency", "10368", "--surface-rms",
+        "10"},
+       "Oberflächenfehler 10 mm rms: mehr als ein Viertel der Wellenlänge (7.23 mm), so bündelt "
+       "kein Spiegel; steht --surface-rms in mm?"},
+      {{"--fit", File("mm.csv", mm), "--frequency", "1296"},
+       "die Messpunkte reichen über 9.00 m: stehen sie in mm statt in cm?"},
+      {{"--fit", File("mm.csv"), "--diameter", "0.9", "--frequency", "1296"},
+       "die Messpunkte reichen über 9.00 m, mehr als das Doppelte von --diameter 0.9 m: stehen "
+       "sie in mm statt in cm?"},
+  };
+  for (const Case& c : cases) {
+    const Outcome outcome = Invoke(c.arguments);
+    EXPECT_EQ(outcome.status, 0) << c.warning;
+    EXPECT_THAT(outcome.err, HasSubstr("parayagi reflector: Warnung: " + c.warning + "\n"));
+    EXPECT_THAT(outcome.out, HasSubstr("Gewinn nach Faustformel"));
+  }
+  const Outcome plain =
+      Invoke({"--diameter", "0.9", "--focal-length", "0.36", "--frequency", "10368"});
+  EXPECT_THAT(plain.err, IsEmpty());
+}
+
+TEST_F(ReflectorOptions, CanDiameterDesignsTheCanTheBuilderHas) {
+  const std::vector<std::string> dish = {"--diameter", "0.9",         "--focal-length",
+                                         "0.36",       "--frequency", "10368"};
+  const nlohmann::json middle = Json(dish);
+  std::vector<std::string> with_can = dish;
+  with_can.insert(with_can.end(), {"--can-diameter", "21"});
+  const nlohmann::json given = Json(with_can);
+  EXPECT_EQ(given.at("feed").at("inner_diameter_mm").get<double>(), 21);
+  EXPECT_LT(given.at("feed").at("guide_wavelength_mm").get<double>(),
+            middle.at("feed").at("guide_wavelength_mm").get<double>());
+  EXPECT_EQ(given.at("feed").at("min_inner_diameter_mm"),
+            middle.at("feed").at("min_inner_diameter_mm"));
+  EXPECT_THAT(Invoke(with_can).out, HasSubstr("Innendurchmesser (gegeben)"));
+}
+
+TEST_F(ReflectorOptions, FeedFiguresAtTheirLimitsSaySoInsteadOf180Degrees) {
+  // f/D 0.255: the best taper lies below the search's 0.5 dB.
+  const nlohmann::json deep =
+      Json({"--diameter", "0.9", "--focal-length", "0.2295", "--frequency", "10368"}).at("feed");
+  EXPECT_TRUE(deep.at("best_edge_taper_db").is_null());
+  EXPECT_EQ(deep.at("best_edge_taper_db_reason"),
+            "unter 0,5 dB, der Grenze der Suche: zu tief für eine Speisung im Brennpunkt");
+  EXPECT_TRUE(deep.at("wanted_beam_width_10db_deg").is_null());
+  // f/D 0.3 with 3 dB taper: the feed's own width would show as 180.0.
+  const nlohmann::json wide = Json(
+      {"--diameter", "2", "--focal-length", "0.54", "--frequency", "2320", "--edge-taper", "3"});
+  EXPECT_TRUE(wide.at("feed_beam_width_10db_deg").is_null());
+  EXPECT_EQ(wide.at("feed").at("wanted_beam_width_10db_deg_reason"),
+            "180°: zu tief für eine Speisung im Brennpunkt");
+  // f/D 0.4: figures as ever.
+  const nlohmann::json usual =
+      Json({"--diameter", "0.9", "--focal-length", "0.36", "--frequency", "10368"});
+  EXPECT_NEAR(usual.at("feed").at("wanted_beam_width_10db_deg").get<double>(), 140.8, 0.05);
+  EXPECT_NEAR(usual.at("feed").at("best_edge_taper_db").get<double>(), 7.5, 0.05);
+}
+
+TEST_F(ReflectorOptions, ASpreadsheetsByteOrderMarkLosesNoPoint) {
+  std::string points = "\xEF\xBB\xBF";
+  for (int r = -40; r <= 40; r += 10)
+    points += std::to_string(r) + ";" + std::to_string(r * r / 144.0) + "\n";
+  const nlohmann::json json = Json({"--fit", File("bom.csv", points), "--frequency", "10368"});
+  EXPECT_EQ(json.at("fit").at("point_count").get<int>(), 9);
+  EXPECT_EQ(json.at("fit").at("residuals")[0].at("radius_cm").get<double>(), -40);
 }
 
 }  // namespace

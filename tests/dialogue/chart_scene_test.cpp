@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "dialogue/chart_fixture.h"
 
@@ -67,6 +68,31 @@ TEST(LayOutChart, LeavesPointsThatAreNotFiniteOut) {
   EXPECT_EQ(curve_points, 2 * 41u - 2);
   const ChartScene clean = LayOutChart(testing::SwrGainChart(), 800, 500, {12, 8});
   EXPECT_EQ(scene.texts, clean.texts);  // the same ticks and labels
+}
+
+TEST(LayOutChart, DrawsMeasuredPointsAsMarksOfTheirOwnAndJoinsNone) {
+  XYChart chart{
+      "Abweichung", "Radius (cm)", "mm", "", {{"gemessen", {}, YAxis::kLeft, CurveStyle::kPoints}}};
+  for (const double x : {-20.0, -10.0, 0.0, 10.0, 20.0})
+    chart.curves[0].points.push_back({x, x / 10});
+  const ChartScene scene = LayOutChart(chart, 800, 500, {12, 8});
+  std::vector<SceneLine> strokes;
+  for (const SceneLine& line : scene.lines) {
+    if (line.ink == Ink::kCurve1) strokes.push_back(line);
+  }
+  // Two crossed strokes a point, and the legend's mark: no line joins two points.
+  ASSERT_EQ(strokes.size(), 2 * 5u + 2);
+  for (const SceneLine& stroke : strokes) {
+    ASSERT_EQ(stroke.points.size(), 2u);
+    EXPECT_NEAR(std::fabs(stroke.points[1].x - stroke.points[0].x), 8, 1e-9);
+    EXPECT_NEAR(std::fabs(stroke.points[1].y - stroke.points[0].y), 8, 1e-9);
+  }
+  // Each mark crosses at its point: the first two strokes' middles coincide.
+  const auto middle = [](const SceneLine& l) {
+    return ScenePoint{(l.points[0].x + l.points[1].x) / 2, (l.points[0].y + l.points[1].y) / 2};
+  };
+  EXPECT_EQ(middle(strokes[0]), middle(strokes[1]));
+  EXPECT_NE(middle(strokes[0]), middle(strokes[2]));
 }
 
 }  // namespace

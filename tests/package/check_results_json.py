@@ -22,6 +22,10 @@ POINTS = tempfile.NamedTemporaryFile("w", suffix=".csv", delete=False)
 POINTS.write("radius_cm,depth_cm\n" + "".join(f"{r},{r * r / 144 + 0.05 * (-1) ** r}\n"
                                                for r in range(-45, 46, 5)))
 POINTS.close()
+# Four points fix the curve: the surface's sigma is null with its reason.
+FOUR = tempfile.NamedTemporaryFile("w", suffix=".csv", delete=False)
+FOUR.write("-20,2.8\n0,0\n10,0.7\n30,6.2\n")
+FOUR.close()
 
 CASES = [
     (["reflector", "--diameter", "0.9", "--depth", "0.140625", "--frequency", "10368",
@@ -31,6 +35,10 @@ CASES = [
     (["reflector", "--fit", POINTS.name, "--frequency", "10368", "--diameter", "0.9",
       "--plot-file", POINTS.name + ".svg"], None),
     (["reflector", "--diameter", "1.2", "--focal-length", "0.5", "--frequency", "1296"], None),
+    # f/D 0.255: the best taper at its search limit, null; the builder's can.
+    (["reflector", "--diameter", "0.9", "--focal-length", "0.2295", "--frequency", "10368",
+      "--can-diameter", "20"], None),
+    (["reflector", "--fit", FOUR.name, "--frequency", "10368"], None),
     (["reflector", "--diameter", "3", "--focal-length", "1", "--frequency", "10368"], None),
     (["yagi", "--frequency", "144", "--elements", "5"], None),
     (["yagi", "--frequency", "144.3", "--elements", "6", "--analyse"], None),
@@ -104,6 +112,7 @@ for arguments, path in CASES:
                 failures += 1
 os.unlink(POINTS.name)
 os.unlink(POINTS.name + ".svg")
+os.unlink(FOUR.name)
 if failures:
     sys.exit(1)
 print(f"{len(CASES)} runs valid against the schema, CSV equal to JSON")

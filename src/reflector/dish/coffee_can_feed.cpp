@@ -14,21 +14,26 @@ constexpr double kTm01Root = 2.4048256;
 
 }  // namespace
 
-CoffeeCanFeed DesignCoffeeCan(double frequency_mhz) {
+CoffeeCanFeed DesignCoffeeCan(double frequency_mhz, std::optional<double> inner_diameter_mm) {
   const double lambda = WavelengthMm(frequency_mhz);
   const double min_d = kTe11Root * lambda / std::numbers::pi;
   const double max_d = kTm01Root * lambda / std::numbers::pi;
-  const double d = (min_d + max_d) / 2;
+  const double d = inner_diameter_mm.value_or((min_d + max_d) / 2);
   const double cutoff = std::numbers::pi * d / kTe11Root;
   const double ratio = lambda / cutoff;
   const double guide = lambda / std::sqrt(1 - ratio * ratio);
   return {.MinInnerDiameterMm = min_d,
           .MaxInnerDiameterMm = max_d,
           .InnerDiameterMm = d,
+          .DiameterGiven = inner_diameter_mm.has_value(),
           .GuideWavelengthMm = guide,
           .ProbeDistanceMm = guide / 4,
           .LengthMm = 3 * guide / 4,
           .ProbeLengthMm = lambda / 4};
+}
+
+bool CarriesOnlyTe11(const CoffeeCanFeed& band, double inner_diameter_mm) {
+  return inner_diameter_mm > band.MinInnerDiameterMm && inner_diameter_mm < band.MaxInnerDiameterMm;
 }
 
 }  // namespace parayagi

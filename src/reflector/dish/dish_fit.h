@@ -1,7 +1,12 @@
 #pragma once
-// The paraboloid that best matches depths measured across a dish: least squares in depth,
-// with the vertex height and the centre's offset from the measured zero both free.
+// The paraboloid that best matches depths measured across a dish: least squares of the
+// distances normal to its surface, with the vertex's place, the axis's tilt against the
+// measurement's depth direction and the focal length free. A dish measured off level, or with
+// a straight edge that does not lie across the rim square to the axis, keeps its focal length
+// and its surface error.
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -15,13 +20,19 @@ struct MeasuredPoint {
 
 struct DishFit {
   double FocalLengthCm;
-  double CentreOffsetCm;            // where the axis lies on the radius scale
-  double VertexDepthCm;             // the depth the fitted vertex has on the depth scale
-  double RmsDeviationMm;            // of the depths from the fitted curve
-  double MaxDeviationMm;            // the largest magnitude
-  double SpanCm;                    // twice the largest distance of a point from the axis
-  bool MeasuredFromRim;             // depths fall towards the rim: taken down from a straight edge
-  std::vector<double> ResidualsMm;  // measured minus fitted depth, per point in order
+  double TiltDeg;         // the axis against the depth direction; positive: the focus lies
+                          // towards positive radii
+  double CentreOffsetCm;  // where the vertex lies on the radius scale
+  double VertexDepthCm;   // and on the depth scale
+  double RmsDeviationMm;  // of the residuals: sqrt(sum r^2 / n)
+  // The surface's random error the residuals estimate: sqrt(sum r^2 / (n - 4)), four of the
+  // points' degrees of freedom having gone into the curve; none for four points.
+  std::optional<double> SurfaceSigmaMm;
+  double MaxDeviationMm;  // the largest magnitude
+  double SpanCm;          // twice the largest distance of a point from the axis
+  bool MeasuredFromRim;   // depths fall towards the rim: taken down from a straight edge
+  // Per point in order, normal to the fitted surface, signed as measured minus fitted depth.
+  std::vector<double> ResidualsMm;
 };
 
 // A refusal: a German sentence for the user.
@@ -29,7 +40,9 @@ struct FitRefusal {
   std::string Reason;
 };
 
-// Needs 3 points at 3 different radii at least, and a curve that is not nearly straight.
+inline constexpr std::size_t kFewestFitPoints = 4;
+
+// Needs 4 points at 3 different radii at least, and a curve that is not nearly straight.
 // Depths may grow towards the rim (height above the vertex) or fall (taken from a straight
 // edge across the rim).
 std::variant<DishFit, FitRefusal> FitDish(const std::vector<MeasuredPoint>& points);

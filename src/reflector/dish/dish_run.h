@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "reflector/dialogue/reflector_design.h"
 #include "reflector/dish/coffee_can_feed.h"
 #include "reflector/dish/dish_efficiency.h"
 #include "reflector/dish/dish_fit.h"
 #include "reflector/dish/dish_profile.h"
-#include "reflector/dialogue/reflector_design.h"
 
 namespace parayagi {
 
@@ -34,7 +34,8 @@ struct DishRun {
   double StepCm;
   std::vector<ProfileRow> Profile;
   std::optional<DishEfficiency> Efficiency;  // none where the feed model does not hold
-  std::optional<double> BestEdgeTaperDb;
+  std::optional<BestTaper> Best;             // likewise
+  std::optional<double> CanDiameterMm;       // --can-diameter: the builder's can
   CoffeeCanFeed Can;
   std::optional<MeasuredDish> Measured;
   std::optional<std::string> TemplateFile;
@@ -43,7 +44,7 @@ struct DishRun {
 };
 
 // Everything but the parts that come from files: the profile, the efficiencies, the best
-// taper and the coffee can, from Design and Inputs.
+// taper and the coffee can, from Design, Inputs and CanDiameterMm.
 void WorkOutDish(DishRun& run);
 
 }  // namespace parayagi

@@ -46,7 +46,17 @@ std::optional<double> PredictedBeamWidth(double f_over_d, double edge_taper_db, 
                                          double wavelength, double blockage_diameter);
 
 // The edge taper (dB) that gives the highest product of illumination and spillover
-// efficiency for this f/D, searched between 0.5 and 40 dB.
-double BestEdgeTaperDb(double f_over_d);
+// efficiency for this f/D, searched between 0.5 and 40 dB. At a deep dish (f/D near 0.25)
+// the product keeps rising towards no taper at all: the search then ends at its limit and
+// says so.
+struct BestTaper {
+  double EdgeTaperDb;
+  bool AtSearchLimit;
+};
+BestTaper BestEdgeTaper(double f_over_d);
+
+// Beyond this a cos^q feed's -10 dB width shows as 180 degrees: a feed that does not fall by
+// 10 dB before it looks sideways, which no feed at the focus is.
+inline constexpr double kWidestFeedBeamDeg = 179.95;
 
 }  // namespace parayagi

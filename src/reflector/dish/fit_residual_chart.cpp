@@ -5,7 +5,7 @@
 namespace parayagi {
 
 XYChart FitResidualChart(const MeasuredDish& measured) {
-  XYCurve curve{"gemessen minus angepasst", {}, YAxis::kLeft};
+  XYCurve curve{"gemessen minus angepasst", {}, YAxis::kLeft, CurveStyle::kPoints};
   for (std::size_t i = 0; i < measured.Points.size(); ++i) {
     curve.points.push_back({measured.Points[i].RadiusCm, measured.Fit.ResidualsMm[i]});
   }

@@ -6,7 +6,7 @@
 
 namespace parayagi {
 
-// One curve through the residuals in mm, in order of radius.
+// The residuals in mm as measured points (not joined), in order of radius.
 XYChart FitResidualChart(const MeasuredDish& measured);
 
 }  // namespace parayagi

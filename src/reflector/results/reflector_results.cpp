@@ -23,6 +23,17 @@ const char* NoFeedModel(const DishRun& run) {
 
 double Degrees(double radians) { return radians * 180 / std::numbers::pi; }
 
+constexpr const char* kFeedTooWide =
+    "180°: bei diesem Abfall fällt die Speisung bis 90° zur Seite um keine 10 dB";
+constexpr const char* kWantedTooWide = "180°: zu tief für eine Speisung im Brennpunkt";
+
+// A cos^q feed's -10 dB width, or the reason when it shows as 180 degrees.
+ResultValue FeedWidth(double feed_exponent, const char* too_wide) {
+  const double width = Degrees(FeedBeamWidth10Db(feed_exponent));
+  if (!(width <= kWidestFeedBeamDeg)) return Missing{too_wide};
+  return width;
+}
+
 ResultValue Figure(const std::optional<double>& value, const char* reason) {
   if (value) return *value;
   return Missing{reason};
@@ -49,7 +60,8 @@ void AddEfficiencies(std::vector<Quantity>& q, const DishRun& run) {
   q.push_back({"feed_exponent", "Exponent q der Speisung (cos^q)", "",
                figure([](const DishEfficiency& d) { return d.Feed.FeedExponent; }), 3});
   q.push_back({"feed_beam_width_10db_deg", "-10-dB-Breite der Speisung", "Grad",
-               figure([](const DishEfficiency& d) { return d.Feed.FeedBeamWidth10DbDeg; }), 1});
+               e ? FeedWidth(e->Feed.FeedExponent, kFeedTooWide) : ResultValue(Missing{no_model}),
+               1});
   q.push_back({"illumination_efficiency", "Wirkungsgrad Ausleuchtung", "",
                figure([](const DishEfficiency& d) { return d.Feed.IlluminationEfficiency; }), 3});
   q.push_back({"spillover_efficiency", "Wirkungsgrad Überstrahlung", "",
@@ -90,13 +102,32 @@ ResultTable ProfileTable(const DishRun& run) {
   return table;
 }
 
+constexpr const char* kTaperAtLimit =
+    "unter 0,5 dB, der Grenze der Suche: zu tief für eine Speisung im Brennpunkt";
+
+ResultValue BestTaperFigure(const DishRun& run) {
+  if (!run.Best) return Missing{NoFeedModel(run)};
+  if (run.Best->AtSearchLimit) return Missing{kTaperAtLimit};
+  return run.Best->EdgeTaperDb;
+}
+
+ResultValue WantedWidth(const DishRun& run) {
+  if (!run.Best) return Missing{NoFeedModel(run)};
+  if (run.Best->AtSearchLimit) return Missing{kTaperAtLimit};
+  return FeedWidth(FeedExponent(run.Best->EdgeTaperDb,
+                                RimHalfAngle(run.Inputs.FocalLengthM / run.Inputs.DiameterM)),
+                   kWantedTooWide);
+}
+
 ResultGroup FeedGroup(const DishRun& run) {
   const CoffeeCanFeed& can = run.Can;
   const double focal_cm = run.Design.FocalLengthCm;
   ResultGroup group{"feed", "Speisung: Rundhohlleiter (Dose) im TE11-Grundmodus", {}, {}, {}, {},
                     {}};
   group.quantities = {
-      {"inner_diameter_mm", "Innendurchmesser (Mitte des Bereichs)", "mm", can.InnerDiameterMm, 1},
+      {"inner_diameter_mm",
+       can.DiameterGiven ? "Innendurchmesser (gegeben)" : "Innendurchmesser (Mitte des Bereichs)",
+       "mm", can.InnerDiameterMm, 1},
       {"min_inner_diameter_mm", "Innendurchmesser mindestens (TE11)", "mm", can.MinInnerDiameterMm,
        1},
       {"max_inner_diameter_mm", "Innendurchmesser höchstens (TM01)", "mm", can.MaxInnerDiameterMm,
@@ -109,15 +140,9 @@ ResultGroup FeedGroup(const DishRun& run) {
        focal_cm > 0 ? ResultValue(focal_cm + can.LengthMm / 10)
                     : ResultValue(Missing{"Brennweite nicht positiv"}),
        1},
-      {"best_edge_taper_db", "Günstigster Abfall am Randwinkel", "dB",
-       Figure(run.BestEdgeTaperDb, NoFeedModel(run)), 1},
+      {"best_edge_taper_db", "Günstigster Abfall am Randwinkel", "dB", BestTaperFigure(run), 1},
       {"wanted_beam_width_10db_deg", "-10-dB-Breite, die der Spiegel wünscht", "Grad",
-       run.BestEdgeTaperDb && run.Efficiency
-           ? ResultValue(Degrees(FeedBeamWidth10Db(
-                 FeedExponent(*run.BestEdgeTaperDb,
-                              RimHalfAngle(run.Inputs.FocalLengthM / run.Inputs.DiameterM)))))
-           : ResultValue(Missing{NoFeedModel(run)}),
-       1},
+       WantedWidth(run), 1},
   };
   group.notes = {
       "Das Phasenzentrum der offenen Dose liegt nahe ihrer Öffnung: die Öffnung in den",
@@ -126,6 +151,9 @@ ResultGroup FeedGroup(const DishRun& run) {
   };
   return group;
 }
+
+constexpr const char* kFourPoints =
+    "vier Punkte legen die Kurve genau fest, über die Oberfläche sagen sie nichts";
 
 ResultGroup FitGroup(const DishRun& run) {
   const MeasuredDish& measured = *run.Measured;
@@ -139,10 +167,16 @@ ResultGroup FitGroup(const DishRun& run) {
       {"centre_offset_cm", "Lage der Achse auf der Radiusskala", "cm", fit.CentreOffsetCm, 2},
       {"vertex_depth_cm", "Tiefe des Scheitels auf der Tiefenskala", "cm", fit.VertexDepthCm, 2},
       {"measured_from_rim", "Tiefen von einer Latte über dem Rand", "", fit.MeasuredFromRim, 0},
-      {"rms_deviation_mm", "Abweichung rms", "mm", fit.RmsDeviationMm, 2},
-      {"max_deviation_mm", "größte Abweichung", "mm", fit.MaxDeviationMm, 2},
-      {"ruze_loss_db", "Verlust durch die Abweichung (Ruze)", "dB",
-       -10 * std::log10(RuzeEfficiency(fit.RmsDeviationMm, wavelength)), 2},
+      {"tilt_deg", "Neigung der Achse gegen die Tiefenrichtung", "Grad", fit.TiltDeg, 2},
+      {"rms_deviation_mm", "Abweichung rms", "mm", fit.RmsDeviationMm, 3},
+      {"surface_sigma_mm", "Oberflächenfehler rms, geschätzt (n - 4)", "mm",
+       Figure(fit.SurfaceSigmaMm, kFourPoints), 3},
+      {"max_deviation_mm", "größte Abweichung", "mm", fit.MaxDeviationMm, 3},
+      {"ruze_loss_db", "Verlust durch den Oberflächenfehler (Ruze)", "dB",
+       fit.SurfaceSigmaMm
+           ? ResultValue(-10 * std::log10(RuzeEfficiency(*fit.SurfaceSigmaMm, wavelength)))
+           : ResultValue(Missing{kFourPoints}),
+       2},
   };
   if (run.PlotFile) {
     group.quantities.push_back({"plot_file", "Abweichungen gezeichnet in", "", *run.PlotFile, 0});
@@ -158,14 +192,9 @@ ResultGroup FitGroup(const DishRun& run) {
         {measured.Points[i].RadiusCm, measured.Points[i].DepthCm, fit.ResidualsMm[i]});
   }
   group.tables.push_back(std::move(residuals));
-  group.notes = {
-      "Abweichungen längs der Achse; rms über n - 3 Freiheitsgrade (drei gehen in "
-      "die Kurve)."};
-  if (measured.Points.size() == 3) {
-    group.notes.push_back(
-        "Drei Punkte legen die Kurve genau fest: über die Oberfläche sagen "
-        "sie nichts.");
-  }
+  group.notes = {"Abweichungen senkrecht zur angepassten Fläche; frei sind Brennweite, Neigung",
+                 "und Lage der Achse und der Scheitel. Der Oberflächenfehler zählt n - 4",
+                 "Freiheitsgrade (vier gehen in die Kurve); er gilt für Ruze und --surface-rms."};
   return group;
 }
 
@@ -212,7 +241,8 @@ Results ReflectorResults(const DishRun& run) {
         "Achse.");
   }
   if (run.SurfaceRmsFromFit) {
-    top.notes.push_back("Oberflächenfehler: die rms-Abweichung der Messpunkte.");
+    top.notes.push_back(
+        "Oberflächenfehler: aus den Abweichungen der Messpunkte (n - 4 Freiheitsgrade).");
   }
   top.notes.push_back(
       "Modell: Speisung mit cos^q-Leistungsdiagramm aus dem Brennpunkt, q aus dem Abfall am");

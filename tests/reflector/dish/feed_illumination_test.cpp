@@ -123,7 +123,9 @@ TEST(FeedIllumination, BestTaperSitsAtTheTextbookOptimum) {
   // The best product for a given f/D is the well-known 80-84 % near 10-11 dB edge
   // illumination.
   for (const double f_over_d : {0.35, 0.45, 0.6}) {
-    const double best = BestEdgeTaperDb(f_over_d);
+    const BestTaper found = BestEdgeTaper(f_over_d);
+    EXPECT_FALSE(found.AtSearchLimit);
+    const double best = found.EdgeTaperDb;
     const std::optional<FeedIllumination> at_best = IlluminateDish(f_over_d, best);
     ASSERT_TRUE(at_best);
     const double product = at_best->IlluminationEfficiency * at_best->SpilloverEfficiency;
@@ -134,6 +136,21 @@ TEST(FeedIllumination, BestTaperSitsAtTheTextbookOptimum) {
       EXPECT_LT(off->IlluminationEfficiency * off->SpilloverEfficiency, product);
     }
   }
+}
+
+TEST(FeedIllumination, BestTaperOfADeepDishSaysItStopsAtTheSearchLimit) {
+  // Near f/D 0.25 the space attenuation alone tapers the rim: the product keeps rising
+  // towards no feed taper at all, below the search's 0.5 dB.
+  for (const double f_over_d : {0.251, 0.255, 0.26}) {
+    const BestTaper best = BestEdgeTaper(f_over_d);
+    EXPECT_TRUE(best.AtSearchLimit) << f_over_d;
+    const auto product = [&](double taper) {
+      const std::optional<FeedIllumination> lit = IlluminateDish(f_over_d, taper);
+      return lit->IlluminationEfficiency * lit->SpilloverEfficiency;
+    };
+    EXPECT_GT(product(0.5), product(1)) << f_over_d;
+  }
+  EXPECT_FALSE(BestEdgeTaper(0.3).AtSearchLimit);
 }
 
 TEST(FeedIllumination, NoFigureWhereTheModelCannotLightTheRim) {
@@ -180,6 +197,56 @@ TEST(PredictedBeamWidth, TaperedAndBlockedMatchesTheApertureIntegral) {
   EXPECT_NEAR(*beam, 2 * std::asin(HalfPowerU(model, inner) / (kPi * diameter)), 1e-5);
   // Tapering widens the beam beyond the uniform aperture's.
   EXPECT_GT(*beam * diameter, 1.1);
+}
+
+// The beamwidth as it was first computed: Simpson over the feed angle with the Bessel function
+// at every node for every u, a scan in steps of 0.05 from the axis and 40 bisections.
+double FirstBeamWidth(double f_over_d, double taper_db, double diameter, double blockage) {
+  const double psi0 = RimHalfAngle(f_over_d);
+  const double q = FeedExponent(taper_db, psi0);
+  const double psi_block = 2 * std::atan(blockage / (4 * f_over_d * diameter));
+  const double rim = std::tan(psi0 / 2);
+  const auto pattern = [&](double u) {
+    const int panels = 400;
+    const double h = (psi0 - psi_block) / panels;
+    double sum = 0;
+    for (int i = 0; i <= panels; ++i) {
+      const double psi = psi_block + i * h;
+      const double t = std::tan(psi / 2);
+      const double weight = i == 0 || i == panels ? 1 : i % 2 == 1 ? 4 : 2;
+      sum +=
+          weight * std::sqrt(std::pow(std::cos(psi), q)) * t * std::cyl_bessel_j(0.0, u * t / rim);
+    }
+    return sum * h / 3;
+  };
+  const double peak = pattern(0);
+  const auto above = [&](double u) { return std::pow(pattern(u) / peak, 2) > 0.5; };
+  const double u_end = kPi * diameter;
+  double low = 0;
+  while (above(low + 0.05)) low += 0.05;
+  double high = low + 0.05;
+  for (int i = 0; i < 40; ++i) {
+    const double mid = (low + high) / 2;
+    (above(mid) ? low : high) = mid;
+  }
+  return 2 * std::asin((low + high) / 2 / u_end);
+}
+
+TEST(PredictedBeamWidth, EqualsTheFirstIntegralFoundWithFewerSteps) {
+  struct Dish {
+    double f_over_d, taper_db, diameter, blockage;  // diameters in wavelengths
+  };
+  for (const Dish d : {Dish{0.36 / 0.9, 10, 86.8, 0}, Dish{0.4, 10, 86.8, 2.9},
+                       Dish{0.255, 0.5, 12, 0}, Dish{0.3, 3, 15.5, 0}, Dish{0.6, 25, 40, 8},
+                       Dish{1.5, 40, 300, 0}, Dish{0.45, 12, 3.5, 0.4}, Dish{0.27, 18, 120, 30}}) {
+    const std::optional<double> beam =
+        PredictedBeamWidth(d.f_over_d, d.taper_db, d.diameter, 1, d.blockage);
+    ASSERT_TRUE(beam) << d.f_over_d;
+    // Far below the hundredth of a degree it is shown with.
+    EXPECT_NEAR(*beam * 180 / kPi,
+                FirstBeamWidth(d.f_over_d, d.taper_db, d.diameter, d.blockage) * 180 / kPi, 1e-8)
+        << d.f_over_d << " " << d.taper_db << " " << d.diameter;
+  }
 }
 
 TEST(DishLosses, RuzeAndBlockageAsPublished) {
