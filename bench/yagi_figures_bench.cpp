@@ -41,7 +41,7 @@ std::vector<YagiElement> Rules(double frequency, int elements) {
 YagiModel Model(const std::vector<YagiElement>& elements, double frequency, double diameter,
                 double reference = kReferenceDiameterWavelengths) {
   CutOptions options{diameter, std::nullopt, false, reference};
-  return ModelOfCutList(*CutList(elements, frequency, options), frequency, diameter);
+  return ModelOfCutList(*CutList(elements, frequency, options), frequency);
 }
 
 StepFigures Spot(const YagiModel& model) {

@@ -126,7 +126,8 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& arguments, std
                            std::string(path_variable),
                            out_fd,
                            std::string(graphics),
-                           &err == &std::cerr && isatty(STDERR_FILENO) == 1};
+                           &err == &std::cerr && isatty(STDERR_FILENO) == 1,
+                           "parayagi " PARAYAGI_VERSION};
     return calculators[index].run(words[index], context);
   }
   if (help && !version) {

@@ -46,6 +46,7 @@ struct CommandContext {
   int out_fd = -1;                // the descriptor behind `out`, for pictures; -1: none
   std::string graphics = "auto";  // PARAYAGI_GRAPHICS, how pictures are shown on a terminal
   bool err_is_terminal = false;   // whether progress lines may go to `err`
+  std::string program = "parayagi";  // name and version, for the files a command writes
 };
 
 // The --format option every command takes.

@@ -16,15 +16,20 @@
 #include "yagi/check/yagi_plot_output.h"
 #include "yagi/design/cut_list.h"
 #include "yagi/design/dl6wu_design.h"
+#include "yagi/design/drilling_plan.h"
 #include "yagi/design/nec_model_check.h"
 #include "yagi/design/yagi_build.h"
 #include "yagi/design/yagi_run.h"
 #include "yagi/dialogue/yagi_data_entry.h"
 #include "yagi/dialogue/yagi_design.h"
 #include "yagi/dialogue/yagi_frequency_check.h"
+#include "yagi/files/file_build.h"
+#include "yagi/results/drilling_group.h"
 #include "yagi/results/tuning_groups.h"
 #include "yagi/results/yagi_results.h"
 #include "yagi/tuning/tuning_run.h"
+#include "yagi/yagi_file_outputs.h"
+#include "yagi/yagi_file_words.h"
 
 namespace parayagi {
 namespace {
@@ -40,6 +45,7 @@ struct Request {
   std::optional<BandEdges> Band;
   std::optional<PlotRequest> Plot;    // the check's charts; asking for them asks for the check
   std::vector<std::string> Warnings;  // where the figures lose their meaning
+  std::optional<YagiBuild> Loaded;    // the antenna --design gives
 };
 
 constexpr int kMinEvaluations = 20;
@@ -198,11 +204,62 @@ std::optional<BandEdges> BandWords(ArgumentCheck& check, const std::string& word
   return BandEdges{*low, *high};
 }
 
-std::optional<Request> Check(const CommandWords& words, ArgumentCheck& check) {
-  const std::optional<double> frequency = check.Real("--frequency", words.Word("--frequency"));
+// The frequency: as given, else the file's.
+std::optional<double> FrequencyWords(const CommandWords& words, ArgumentCheck& check,
+                                     const FileWords& file) {
+  if (!file.Loaded || words.Has("--frequency")) {
+    return check.Real("--frequency", words.Word("--frequency"));
+  }
+  if (file.Loaded->Input.Design.FrequencyMhz > 0) return file.Loaded->Input.Design.FrequencyMhz;
+  check.Refuse("--frequency", "fehlt: " + DesignNamed(*file.Loaded) + " nennt keine Frequenz.");
+  return std::nullopt;
+}
+
+// What the antenna a file gives asks of the other words and of the NEC-2 model; the build of it.
+bool LoadedWords(const CommandWords& words, ArgumentCheck& check, const LoadedDesign& loaded,
+                 bool engine, Request& request) {
+  const DesignFile& design = loaded.Input.Design;
+  if (design.OnBoom) {
+    for (const char* name : {"--boom-diameter", "--mounting"}) {
+      if (words.Has(name)) {
+        return check.Refuse(name, "gilt nicht: " + DesignNamed(loaded) + " nennt den Boom (Zeile " +
+                                      std::to_string(design.BoomLine) + ").");
+      }
+    }
+    request.Options.OnBoom = design.OnBoom;
+  }
+  if (!request.Band && design.Band && !words.Has("--frequency")) request.Band = design.Band;
+  for (const FileElement& element : design.Elements) {
+    const NecModelCheck nec_model = CheckNecModel(request.Frequency, element.DiameterMm);
+    if (engine && !nec_model.refusal.empty()) {
+      return check.Refuse(nec_model.argument == "--element-diameter" ? DesignNamed(loaded)
+                                                                      : nec_model.argument,
+                          nec_model.argument == "--element-diameter"
+                              ? "Zeile " + std::to_string(element.Line) + ": das Element " +
+                                    nec_model.refusal
+                              : nec_model.refusal);
+    }
+  }
+  request.Loaded = BuildOfFile(design.Elements, request.Frequency, request.Options.OnBoom,
+                               loaded.Input.LengthsToCut);
+  if (!request.Loaded) {
+    return check.Refuse(design.OnBoom ? DesignNamed(loaded) : "--boom-diameter",
+                        std::string(design.OnBoom ? "Zeile " + std::to_string(design.BoomLine) +
+                                                        ": der Boom "
+                                                  : "") +
+                            "ist zu dick: die Boomkorrektur gilt nur unter 0,055 Wellenlängen.");
+  }
+  return true;
+}
+
+std::optional<Request> Check(const CommandWords& words, ArgumentCheck& check,
+                             const FileWords& file) {
+  const std::optional<double> frequency = FrequencyWords(words, check, file);
   if (!frequency) return std::nullopt;
   const std::optional<std::int16_t> elements =
-      check.Integer("--elements", words.Word("--elements"));
+      file.Loaded ? std::optional<std::int16_t>(
+                        static_cast<std::int16_t>(file.Loaded->Input.Design.Elements.size()))
+                  : check.Integer("--elements", words.Word("--elements"));
   if (!elements) return std::nullopt;
   const std::optional<ReportFormat> format = check.Format(words.Word("--format"));
   if (!format) return std::nullopt;
@@ -213,7 +270,8 @@ std::optional<Request> Check(const CommandWords& words, ArgumentCheck& check) {
                   {kDefaultElementDiameterMm, std::nullopt, words.Flag("--nominal")},
                   std::nullopt,
                   std::nullopt,
-                  {}};
+                  {},
+                  std::nullopt};
   if (!PlotWords(words, check, request.Plot)) return std::nullopt;
   if (words.Has("--element-diameter")) {
     const std::optional<double> given = Positive(check, words, "--element-diameter");
@@ -251,8 +309,10 @@ std::optional<Request> Check(const CommandWords& words, ArgumentCheck& check) {
   }
   if (words.Has("--band")) {
     if (!words.Flag("--check") && !request.Plot && !words.Flag("--optimise") &&
-        !words.Has("--tolerance") && !words.Has("--match")) {
-      check.Refuse("--band", "gilt nur für --check, --plot, --optimise, --tolerance und --match.");
+        !words.Has("--tolerance") && !words.Has("--match") && !file.Sheet && !file.Save) {
+      check.Refuse("--band",
+                   "gilt nur für --check, --plot, --sheet, --save, --optimise, --tolerance und "
+                   "--match.");
       return std::nullopt;
     }
     request.Band = BandWords(check, *words.Word("--band"));
@@ -267,12 +327,12 @@ std::optional<Request> Check(const CommandWords& words, ArgumentCheck& check) {
     check.Refuse("--frequency", "ist zu klein: die Längen überschreiten den Zahlenbereich.");
     return std::nullopt;
   }
-  if (request.Design == Method::kClassic &&
+  if (!file.Loaded && request.Design == Method::kClassic &&
       (*elements < kMinElements || *elements > kMaxElements)) {
     check.Refuse("--elements", "muss zwischen 3 und 15 liegen.");
     return std::nullopt;
   }
-  if (request.Design == Method::kDl6wu &&
+  if (!file.Loaded && request.Design == Method::kDl6wu &&
       (*elements < kMinDl6wuElements || *elements > kMaxDl6wuElements)) {
     check.Refuse("--elements", "muss mit --method dl6wu zwischen 6 und 40 liegen.");
     return std::nullopt;
@@ -299,11 +359,16 @@ std::optional<Request> Check(const CommandWords& words, ArgumentCheck& check) {
   // What no NEC-2 model holds is refused before the engine runs or a deck is written.
   const bool engine = words.Has("--nec") || words.Flag("--analyse") || words.Flag("--check") ||
                       request.Plot || words.Flag("--optimise") || words.Has("--tolerance") ||
-                      words.Has("--match") || request.Design == Method::kDl6wu;
-  const NecModelCheck nec_model = CheckNecModel(*frequency, request.Options.ElementDiameterMm);
-  if (engine && !nec_model.refusal.empty()) {
-    check.Refuse(nec_model.argument, nec_model.refusal);
-    return std::nullopt;
+                      words.Has("--match") || request.Design == Method::kDl6wu || file.Sheet ||
+                      (file.Loaded && file.Loaded->Input.Design.Match);
+  if (file.Loaded) {
+    if (!LoadedWords(words, check, *file.Loaded, engine, request)) return std::nullopt;
+  } else {
+    const NecModelCheck nec_model = CheckNecModel(*frequency, request.Options.ElementDiameterMm);
+    if (engine && !nec_model.refusal.empty()) {
+      check.Refuse(nec_model.argument, nec_model.refusal);
+      return std::nullopt;
+    }
   }
   if (const char* timeout = std::getenv("PARAYAGI_NEC_TIMEOUT");
       timeout != nullptr && *timeout != '\0' && !ParseNecTimeout(timeout)) {
@@ -321,8 +386,9 @@ int Interrupted(std::ostream& err, const char* what, int signal) {
   return kSignalStatusBase + signal;
 }
 
-// The element list by the method, with what its boom is.
+// The element list by the method or the file, with what its boom is.
 YagiBuild Build(const Request& request) {
+  if (request.Loaded) return *request.Loaded;
   if (request.Design == Method::kClassic) {
     YagiDesign design{};
     design.Frequency = request.Frequency;
@@ -344,7 +410,8 @@ bool Resonate(YagiBuild& build, const std::string& path, std::ostream& err) {
   return false;
 }
 
-AnalysisOutcome Analyse(const YagiModel& model, double diameter, const std::string& path,
+AnalysisOutcome Analyse(const YagiModel& model, std::optional<double> diameter,
+                        const std::string& path,
                         std::ostream& err, int& status, CheckFigures& spot) {
   AnalysisOutcome analysis{diameter, std::nullopt, {}};
   const ModelRun run = RunModel(model, {model.FrequencyMhz, model.FrequencyMhz, 1}, path);
@@ -398,6 +465,7 @@ const std::vector<CommandOption>& YagiOptions() {
   };
   static const std::vector<CommandOption> all = [] {
     std::vector<CommandOption> joined = options;
+    joined.insert(joined.end(), FileOptions().begin(), FileOptions().end());
     joined.insert(joined.end(), TuningOptions().begin(), TuningOptions().end());
     return joined;
   }();
@@ -408,33 +476,66 @@ int RunYagiCommand(const CommandWords& words, CommandContext& context) {
   std::ostream& out = context.out;
   std::ostream& err = context.err;
   ArgumentCheck check("yagi", err);
-  const std::optional<Request> request = Check(words, check);
+  const std::optional<FileWords> file = CheckFileWords(words, check);
+  if (!file) return kUsageStatus;
+  const std::optional<Request> request = Check(words, check, *file);
   if (!request) return kUsageStatus;
-  const std::optional<TuningRequest> tuning = CheckTuningWords(words, check);
+  std::optional<TuningRequest> tuning = CheckTuningWords(words, check);
   if (!tuning) return kUsageStatus;
+  const DesignFile* loaded = file->Loaded ? &file->Loaded->Input.Design : nullptr;
+  // A design built with its network keeps it: designed for the elements as they are.
+  if (loaded && loaded->Match && !tuning->Match) {
+    tuning->Match = loaded->Match->Choice;
+    tuning->MatchAsBuilt = true;
+  }
 
   for (const std::string& warning : request->Warnings) {
     err << "parayagi yagi: Warnung: " << warning << '\n';
+  }
+  if (file->Loaded) {
+    for (const std::string& warning : file->Loaded->Input.Warnings) {
+      err << "parayagi yagi: Warnung: " << DesignNamed(*file->Loaded) << ", " << warning << '\n';
+    }
   }
   YagiBuild build = Build(*request);
   int status = 0;
   if (request->Design == Method::kDl6wu && !Resonate(build, context.path_variable, err)) {
     status = kAnalysisStatus;
   }
-  const double diameter = request->Options.ElementDiameterMm;
   YagiModel model = ModelOf(build);
-  // The optimised antenna is always shown with its check.
-  const bool checking = words.Flag("--check") || words.Flag("--optimise") || request->Plot;
+  // The optimised antenna is always shown with its check; the sheet carries its figures.
+  const bool checking =
+      words.Flag("--check") || words.Flag("--optimise") || request->Plot || file->Sheet;
   const BandEdges band = request->Band ? *request->Band : DefaultBand(request->Frequency);
+  TuningOutcome outcome;
   std::vector<ResultGroup> tuned;
   try {
-    const TuningOutcome outcome = RunTuning(
-        *tuning, {band, context.path_variable, context.err_is_terminal}, model, build, err);
+    outcome = RunTuning(*tuning, {band, context.path_variable, context.err_is_terminal}, model,
+                        build, err);
     if (outcome.Failed && status == 0) status = kAnalysisStatus;
     tuned = TuningGroups(*tuning, outcome, model);
   } catch (const EndingDuringRuns& ending) {
     if (context.err_is_terminal) err << '\n';  // below the progress line
     return Interrupted(err, words.Flag("--optimise") ? "--optimise" : "--tolerance", ending.signal);
+  }
+
+  const double overhang = file->OverhangMm.value_or(
+      loaded && loaded->BoomOverhangMm ? *loaded->BoomOverhangMm : kDefaultBoomOverhangMm);
+  const DrillingPlan drilling = PlanDrilling(model, build.Options.OnBoom, overhang);
+  const std::string title = YagiResults(build, std::nullopt, std::nullopt).title;
+  const BuiltAntenna antenna{build,
+                             model,
+                             band,
+                             drilling,
+                             *tuning,
+                             outcome,
+                             loaded && !loaded->Name.empty() ? loaded->Name : title,
+                             context.program};
+  if (file->Save) {
+    if (const std::string problem = SaveDesign(*file->Save, antenna); !problem.empty()) {
+      err << "parayagi yagi: --save " << problem << '\n';
+      return kWriteFailedStatus;
+    }
   }
 
   std::vector<FrequencySweep> sweeps = {{request->Frequency, request->Frequency, 1}};
@@ -473,7 +574,8 @@ int RunYagiCommand(const CommandWords& words, CommandContext& context) {
   }
   if (words.Flag("--analyse")) {
     CheckFigures spot{};
-    analysis = Analyse(model, diameter, context.path_variable, err, status, spot);
+    analysis =
+        Analyse(model, CommonDiameterMm(build), context.path_variable, err, status, spot);
     if (status > kSignalStatusBase) return status;
     if (analysis->Figures && !verdict) {
       verdict = VerdictOf(spot, ValidityOf(model, request->Frequency));
@@ -496,7 +598,20 @@ int RunYagiCommand(const CommandWords& words, CommandContext& context) {
     }
   }
   Results results = YagiResults(build, analysis, checked);
+  results.top.groups.insert(results.top.groups.begin(),
+                            DrillingGroup(drilling, build.Options.OnBoom));
   results.top.groups.insert(results.top.groups.end(), tuned.begin(), tuned.end());
+  if (file->Loaded) {
+    results.top.notes.push_back("Die Elemente aus " + file->Loaded->Path +
+                                (loaded->Name.empty() ? "" : " (" + loaded->Name + ")") + ".");
+  }
+  if (file->Sheet) {
+    if (const std::string problem = WriteSheet(*file->Sheet, antenna, results, checked);
+        !problem.empty()) {
+      err << "parayagi yagi: --sheet " << problem << '\n';
+      return kWriteFailedStatus;
+    }
+  }
   WriteResults(out, results, request->Format);
   if (plotting && !request->Plot->File) {
     ShowPlots(*checked->Figures, request->Plot->Charts, context);

@@ -331,7 +331,7 @@ TEST(YagiCommand, NecToStandardOutputIsTheDeckAlone) {
   const auto cut =
       CutList(ElementsAlongBoom(design), 144,
               {.ElementDiameterMm = kDefaultElementDiameterMm, .OnBoom = std::nullopt});
-  EXPECT_EQ(outcome.out, ModelDeck(ModelOfCutList(*cut, 144, kDefaultElementDiameterMm),
+  EXPECT_EQ(outcome.out, ModelDeck(ModelOfCutList(*cut, 144),
                                    FrequencySweep{144, 144, 1}));
 }
 

@@ -4,14 +4,21 @@
 #include "yagi/design/thin_wire_reactance.h"
 
 namespace parayagi {
-namespace {}  // namespace
-
 double DiameterCorrectionCm(double length_cm, double diameter_mm, double wavelength_cm,
                             double reference) {
   const double length = length_cm / wavelength_cm;
   const double reactance = InputReactanceOhm(length, reference / 2);
   const double radius = diameter_mm / 20 / wavelength_cm;
   return (LengthForReactance(reactance, radius) - length) * wavelength_cm;
+}
+
+std::optional<double> ElementBoomCorrectionCm(ElementRole role, const std::optional<Boom>& boom,
+                                              double wavelength_cm) {
+  if (!boom) return 0.0;
+  const BoomMounting mounting = role == ElementRole::kDriven && boom->Mounting == BoomMounting::kThrough
+                                    ? BoomMounting::kInsulated
+                                    : boom->Mounting;
+  return BoomCorrectionCm(mounting, boom->DiameterMm, wavelength_cm);
 }
 
 std::optional<std::vector<CutElement>> CutList(const std::vector<YagiElement>& elements,
@@ -23,29 +30,20 @@ std::optional<std::vector<CutElement>> CutList(const std::vector<YagiElement>& e
         options.Nominal ? 0
                         : DiameterCorrectionCm(element.LengthCm, options.ElementDiameterMm,
                                                wavelength_cm, options.ReferenceDiameterWavelengths);
-    double boom = 0;
-    if (options.OnBoom) {
-      const BoomMounting mounting =
-          element.Role == ElementRole::kDriven && options.OnBoom->Mounting == BoomMounting::kThrough
-              ? BoomMounting::kInsulated
-              : options.OnBoom->Mounting;
-      const std::optional<double> correction =
-          BoomCorrectionCm(mounting, options.OnBoom->DiameterMm, wavelength_cm);
-      if (!correction) return std::nullopt;
-      boom = *correction;
-    }
+    const std::optional<double> boom =
+        ElementBoomCorrectionCm(element.Role, options.OnBoom, wavelength_cm);
+    if (!boom) return std::nullopt;
     cut.push_back({element.Role, element.Director, element.PositionCm, element.LengthCm, diameter,
-                   boom, element.LengthCm + diameter + boom});
+                   *boom, element.LengthCm + diameter + *boom, options.ElementDiameterMm});
   }
   return cut;
 }
 
-YagiModel ModelOfCutList(const std::vector<CutElement>& cut, double frequency_mhz,
-                         double diameter_mm) {
+YagiModel ModelOfCutList(const std::vector<CutElement>& cut, double frequency_mhz) {
   YagiModel model{frequency_mhz, {}};
   for (const CutElement& element : cut) {
     model.Elements.push_back({element.Role, element.Director, element.PositionCm,
-                              element.CutLengthCm - element.BoomCorrectionCm, diameter_mm});
+                              element.CutLengthCm - element.BoomCorrectionCm, element.DiameterMm});
   }
   return model;
 }

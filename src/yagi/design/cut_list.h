@@ -45,6 +45,7 @@ struct CutElement {
   double DiameterCorrectionCm;  // 0 with Nominal
   double BoomCorrectionCm;
   double CutLengthCm;  // LengthCm + both corrections
+  double DiameterMm;   // the element's own
 };
 
 // Centimetres to add to an element `length_cm` long at `wavelength_cm` so that, `diameter_mm`
@@ -52,13 +53,18 @@ struct CutElement {
 double DiameterCorrectionCm(double length_cm, double diameter_mm, double wavelength_cm,
                             double reference);
 
+// What the boom takes from an element in `role`: none without a boom; the driven element
+// passes a boom it would be bonded to insulated. None when the boom is too thick for the
+// correction (boom_correction.h).
+std::optional<double> ElementBoomCorrectionCm(ElementRole role, const std::optional<Boom>& boom,
+                                              double wavelength_cm);
+
 // None when the boom is too thick for its correction (boom_correction.h).
 std::optional<std::vector<CutElement>> CutList(const std::vector<YagiElement>& elements,
                                                double frequency_mhz, const CutOptions& options);
 
 // The antenna as nec2c is to see it: free space has no boom, so each element is as long as it
-// acts on the boom, the cut length less the boom correction.
-YagiModel ModelOfCutList(const std::vector<CutElement>& cut, double frequency_mhz,
-                         double diameter_mm);
+// acts on the boom, the cut length less the boom correction, and as thick as it is.
+YagiModel ModelOfCutList(const std::vector<CutElement>& cut, double frequency_mhz);
 
 }  // namespace parayagi

@@ -46,8 +46,15 @@ NecRun::Outcome ResonateDriven(YagiBuild& build, std::string_view path_variable,
   return NecRun::Outcome::kAnalysed;
 }
 
+std::optional<double> CommonDiameterMm(const YagiBuild& build) {
+  for (const CutElement& element : build.Cut) {
+    if (element.DiameterMm != build.Cut.front().DiameterMm) return std::nullopt;
+  }
+  return build.Cut.empty() ? build.Options.ElementDiameterMm : build.Cut.front().DiameterMm;
+}
+
 YagiModel ModelOf(const YagiBuild& build) {
-  return ModelOfCutList(build.Cut, build.FrequencyMhz, build.Options.ElementDiameterMm);
+  return ModelOfCutList(build.Cut, build.FrequencyMhz);
 }
 
 void FollowModel(const YagiModel& model, YagiBuild& build) {

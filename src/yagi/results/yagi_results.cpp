@@ -8,30 +8,6 @@
 namespace parayagi {
 namespace {
 
-std::string RoleKey(ElementRole role) {
-  switch (role) {
-    case ElementRole::kReflector:
-      return "reflector";
-    case ElementRole::kDriven:
-      return "driven";
-    case ElementRole::kDirector:
-      return "director";
-  }
-  return {};
-}
-
-std::string MountingKey(BoomMounting mounting) {
-  switch (mounting) {
-    case BoomMounting::kThrough:
-      return "through";
-    case BoomMounting::kInsulated:
-      return "insulated";
-    case BoomMounting::kAbove:
-      return "above";
-  }
-  return {};
-}
-
 ResultValue Maybe(const std::optional<double>& value, const char* reason) {
   return value ? ResultValue(*value) : ResultValue(Missing{reason});
 }
@@ -39,7 +15,9 @@ ResultValue Maybe(const std::optional<double>& value, const char* reason) {
 ResultGroup AnalysisGroup(const AnalysisOutcome& analysis) {
   ResultGroup group =
       NamedGroup("analysis", "NEC-2-Rechnung (nec2c), Freiraum, Elementdurchmesser " +
-                                 FormatReal(analysis.ElementDiameterMm, 0, 1) + " mm");
+                                 (analysis.ElementDiameterMm
+                                      ? FormatReal(*analysis.ElementDiameterMm, 0, 1) + " mm"
+                                      : std::string("je Element")));
   if (!analysis.Figures) {
     group.missing = Missing{analysis.Reason};
     return group;
@@ -47,7 +25,8 @@ ResultGroup AnalysisGroup(const AnalysisOutcome& analysis) {
   const YagiAnalysis& figures = *analysis.Figures;
   group.quantities = {
       {"engine", "Rechenprogramm", "", std::string("nec2c"), 0},
-      {"element_diameter_mm", "Elementdurchmesser", "mm", analysis.ElementDiameterMm, 1},
+      {"element_diameter_mm", "Elementdurchmesser", "mm",
+       Maybe(analysis.ElementDiameterMm, "je Element verschieden"), 1},
       {"gain_dbi", "Gewinn vorwärts", "dBi", figures.GainDbi, 2},
       {"front_to_back_db", "Vor-Rück-Verhältnis", "dB", figures.FrontToBackDb, 2},
       {"impedance_real_ohm", "Fußpunktimpedanz, Wirkanteil", "Ohm", figures.ImpedanceOhm.real(), 1},
@@ -160,14 +139,16 @@ Results YagiResults(const YagiBuild& build, const std::optional<AnalysisOutcome>
       {"element_count", "Anzahl der Elemente", "", static_cast<long long>(build.ElementCount), 0},
       {"boom_length_m", "Boomlänge", "m", build.BoomLengthCm / 100, 2},
       {"method", "Verfahren", "", build.Method, 0},
-      {"element_diameter_mm", "Elementdurchmesser", "mm", build.Options.ElementDiameterMm, 1},
+      {"element_diameter_mm", "Elementdurchmesser", "mm",
+       Maybe(CommonDiameterMm(build), "je Element verschieden"), 1},
       {"nominal", "Längen unkorrigiert (--nominal)", "", build.Options.Nominal, 0},
   };
   if (build.Options.OnBoom) {
     top.quantities.push_back(
         {"boom_diameter_mm", "Boomdurchmesser", "mm", build.Options.OnBoom->DiameterMm, 1});
     top.quantities.push_back(
-        {"mounting", "Befestigung", "", MountingKey(build.Options.OnBoom->Mounting), 0});
+        {"mounting", "Befestigung", "", std::string(MountingWord(build.Options.OnBoom->Mounting)),
+         0});
   }
   ResultTable elements{"elements",
                        "",
@@ -179,19 +160,20 @@ Results YagiResults(const YagiBuild& build, const std::optional<AnalysisOutcome>
                         {"boom_correction_cm", "Boom", "cm", 2},
                         {"cut_length_cm", "Zuschnitt", "cm", 1},
                         {"spacing_cm", "Abstand", "cm", 1},
-                        {"position_cm", "Position", "cm", 1}},
+                        {"position_cm", "Position", "cm", 1},
+                        {"diameter_mm", "Ø", "mm", 1}},
                        {}};
   for (std::size_t i = 0; i < build.Cut.size(); ++i) {
     const CutElement& element = build.Cut[i];
     elements.rows.push_back(
-        {RoleKey(element.Role),
+        {std::string(RoleWord(element.Role)),
          element.Director > 0 ? ResultValue(static_cast<long long>(element.Director))
                               : ResultValue(Missing{}),
          GermanElementName(element.Role, element.Director, 2), element.LengthCm,
          element.DiameterCorrectionCm, element.BoomCorrectionCm, element.CutLengthCm,
          i == 0 ? ResultValue(Missing{})
                 : ResultValue(element.PositionCm - build.Cut[i - 1].PositionCm),
-         element.PositionCm});
+         element.PositionCm, element.DiameterMm});
   }
   top.tables.push_back(std::move(elements));
   top.notes = {

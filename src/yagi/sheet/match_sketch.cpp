@@ -58,19 +58,20 @@ struct Sketch {
     pen.Line(f.Right - 8, top, f.Right - 8, f.Element, kPartMm, true);
     pen.Text(f.Right - 10, (top + f.Element) / 2 + 1, "Abstand " + Mm(m.SpacingMm),
              {2.7, Align::kRight, false});
-    Legs(pen, f, 6, 3, false);
-    pen.Text(f.Middle + 3, f.Element + 9, "λ/2-Umwegleitung (4:1) " + Cm(m.BalunLengthCm), kLabel);
-    Coax(pen, f.Middle, f.Element + 12);
+    // Both terminals into the balun, the coax from it.
+    pen.Line(f.Middle - 1.5, f.Element, f.Middle, f.Element + 7, kPartMm);
+    pen.Line(f.Middle + 1.5, f.Element, f.Middle, f.Element + 7, kPartMm);
+    pen.Text(f.Middle + 3, f.Element + 7, "λ/2-Umwegleitung (4:1) " + Cm(m.BalunLengthCm), kLabel);
+    Coax(pen, f.Middle, f.Element + 7);
   }
   void operator()(const HairpinMatch& m) const {
     Element(pen, f, true);
-    Legs(pen, f, 16, 6, true);
-    pen.Text(f.Middle + 5, f.Element + 9, "Haarnadel " + Cm(m.LengthCm), kLabel);
-    pen.Text(f.Middle, f.Element + 20, "Schenkelabstand " + Mm(m.SpacingMm), kCentred);
-    pen.Text(f.Middle + 5, f.Element + 13, GermanNumber(m.InductanceNh, 1) + " nH", kLabel);
-    pen.Text(f.Left, f.Element - 3, "Strahler um " + Cm(m.ShorteningCm) + " gekürzt", kLabel);
-    Coax(pen, f.Middle - 10, f.Element + 22);
-    pen.Line(f.Middle - 10, f.Element + 22, f.Middle - 3, f.Element + 3, kPartMm);
+    Legs(pen, f, 18, 6, true);
+    pen.Text(f.Middle + 6, f.Element + 8, "Haarnadel " + Cm(m.LengthCm) + " lang", kLabel);
+    pen.Text(f.Middle + 6, f.Element + 12, "Schenkel " + Mm(m.SpacingMm) + " auseinander", kLabel);
+    pen.Text(f.Middle + 6, f.Element + 16, GermanNumber(m.InductanceNh, 1) + " nH", kLabel);
+    pen.Line(f.Middle - 12, f.Element + 24, f.Middle - 3, f.Element + 2, kPartMm);
+    Coax(pen, f.Middle - 12, f.Element + 24);
   }
   void operator()(const GammaMatch& m) const {
     Element(pen, f, false);

@@ -31,7 +31,8 @@ MatchRun RunForMatch(const YagiModel& model, const BandEdges& band,
 }  // namespace
 
 MatchFitting FitMatch(const MatchChoice& choice, const BandEdges& band,
-                      std::string_view path_variable, YagiModel& model, YagiBuild& build) {
+                      std::string_view path_variable, YagiModel& model, YagiBuild& build,
+                      bool as_built) {
   MatchRun run = RunForMatch(model, band, path_variable);
   if (run.Run.Result != NecRun::Outcome::kAnalysed) {
     return {std::nullopt,
@@ -42,7 +43,7 @@ MatchFitting FitMatch(const MatchChoice& choice, const BandEdges& band,
   // want it resonant: the driven element is shortened (or lengthened) to that reactance and
   // computed again, the network fitted anew each time. The gamma's capacitor takes any.
   double shortened_cm = 0;
-  if (choice.Kind != MatchKind::kGamma) {
+  if (choice.Kind != MatchKind::kGamma && !as_built) {
     auto& driven = model.Elements[static_cast<std::size_t>(FeedTag(model) - 1)];
     for (int round = 0; round < kResonanceRounds && std::holds_alternative<FeedMatch>(network);
          ++round) {

@@ -32,7 +32,7 @@ std::optional<YagiModel> Dl6wuLayoutOnBoom(const YagiModel& design,
       CutList(Dl6wuElements(design.FrequencyMhz, count), design.FrequencyMhz,
               {diameter, std::nullopt, false});
   if (!cut) return std::nullopt;
-  YagiModel layout = ModelOfCutList(*cut, design.FrequencyMhz, diameter);
+  YagiModel layout = ModelOfCutList(*cut, design.FrequencyMhz);
   const double driven = layout.Elements[1].PositionCm;
   const double stretch =
       (design.Elements.back().PositionCm - driven) / (layout.Elements.back().PositionCm - driven);
