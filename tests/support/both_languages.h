@@ -47,8 +47,9 @@ template <typename Param = Language>
 class InEachLanguage : public ::testing::TestWithParam<Param> {
  protected:
   Language language() const { return LanguageOfParam(this->GetParam()); }
+  // A copy: safe to keep from a Bilingual made in place.
   template <typename T>
-  const T& In(const Bilingual<T>& expected) const {
+  T In(const Bilingual<T>& expected) const {
     return expected[language()];
   }
 

@@ -69,7 +69,7 @@ const std::string kUnchecked;  // the design diagram is not this calculator's sc
 // The dialogue's tests, once in each language.
 class ReflectorDialogueTest : public testing::InEachLanguage<> {
  protected:
-  const Questions& q = In(kQuestions);
+  const Questions q = In(kQuestions);
 };
 
 INSTANTIATE_TEST_SUITE_P(Languages, ReflectorDialogueTest,

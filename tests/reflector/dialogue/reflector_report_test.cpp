@@ -64,7 +64,7 @@ const Bilingual<std::string> kPrinterKey = {"D", "P"};
 // The report in each language: the same columns, English words.
 class ReflectorReportLanguageTest : public testing::InEachLanguage<> {
  protected:
-  const std::string& printer = In(kPrinterKey);
+  const std::string printer = In(kPrinterKey);
 };
 
 INSTANTIATE_TEST_SUITE_P(Languages, ReflectorReportLanguageTest,
