@@ -104,11 +104,8 @@ void WriteAt(Session& session, int column, int line, std::string_view text) {
 }
 
 void WriteUnderlined(Session& session, int column, int line, std::string_view title) {
-  const std::string text = Cp437(title);
-  session.console.MoveCursor(column, line);
-  session.console.WriteText(text);
-  session.console.MoveCursor(column, line + 1);
-  session.console.WriteText(std::string(text.size(), '='));
+  WriteAt(session, column, line, title);
+  WriteAt(session, column, line + 1, std::string(Cp437(title).size(), '='));
 }
 
 int UpperKey(int key) { return key >= 'a' && key <= 'z' ? key - ('a' - 'A') : key; }
