@@ -81,11 +81,12 @@ TEST_P(YagiFormatsTest, CsvReadsBackAsTheDesign) {
   EXPECT_THAT(table[0], ::testing::ElementsAre("element", "director", "name", "length_cm",
                                                "diameter_correction_cm", "boom_correction_cm",
                                                "cut_length_cm", "spacing_cm", "position_cm",
-                                               "frequency_mhz", "element_count", "boom_length_m",
+                                               "diameter_mm", "frequency_mhz", "element_count",
+                                               "boom_length_m",
                                                "method", "element_diameter_mm", "nominal"));
   for (std::size_t i = 0; i + 1 < table.size(); ++i) {
     const std::vector<std::string>& record = table[i + 1];
-    ASSERT_EQ(record.size(), 15u);
+    ASSERT_EQ(record.size(), 16u);
     EXPECT_EQ(record[1], i >= 2 ? std::to_string(i - 1) : "");
     ExpectTenDigits(std::stod(record[3]), LengthOf(design, i));
     // The cut length is the rules' length and its corrections (no boom here).
@@ -96,11 +97,12 @@ TEST_P(YagiFormatsTest, CsvReadsBackAsTheDesign) {
     } else {
       ExpectTenDigits(std::stod(record[7]), SpacingOf(design, i));
     }
-    EXPECT_EQ(std::stoi(record[10]), GetParam());
-    ExpectTenDigits(std::stod(record[11]), design.BoomLength / 100);
-    EXPECT_EQ(record[12], "classic");
-    EXPECT_EQ(record[13], "4");
-    EXPECT_EQ(record[14], "false");
+    EXPECT_EQ(record[9], "4");
+    EXPECT_EQ(std::stoi(record[11]), GetParam());
+    ExpectTenDigits(std::stod(record[12]), design.BoomLength / 100);
+    EXPECT_EQ(record[13], "classic");
+    EXPECT_EQ(record[14], "4");
+    EXPECT_EQ(record[15], "false");
   }
 }
 
@@ -118,17 +120,17 @@ TEST(YagiText, ShowsTheResultScreensValuesWithPositions) {
           "Boomlänge                       : 1.90 m", "Verfahren                       : classic",
           "Elementdurchmesser              : 4.0 mm", "Längen unkorrigiert (--nominal) : nein", "",
           "Element    Nr.  Bezeichnung  Länge (cm)  Dicke (cm)  Boom (cm)  "
-          "Zuschnitt (cm)  Abstand (cm)  Position (cm)",
+          "Zuschnitt (cm)  Abstand (cm)  Position (cm)  Ø (mm)",
           "reflector       Reflektor         103.7        0.02       0.00  "
-          "         103.7                          0.0",
+          "         103.7                          0.0     4.0",
           "driven          Strahler           98.8        0.28       0.00  "
-          "          99.1          52.1           52.1",
+          "          99.1          52.1           52.1     4.0",
           "director     1  Direktor  1        93.8        0.56       0.00  "
-          "          94.4          41.7           93.8",
+          "          94.4          41.7           93.8     4.0",
           "director     2  Direktor  2        92.9        0.61       0.00  "
-          "          93.5          45.8          139.6",
+          "          93.5          45.8          139.6     4.0",
           "director     3  Direktor  3        91.9        0.67       0.00  "
-          "          92.5          50.4          190.0",
+          "          92.5          50.4          190.0     4.0",
           "", "Abstand: vom Element davor; Position: vom Reflektor aus.",
           "Länge: nach dem Verfahren, für d/λ = 0,0025; Zuschnitt: Länge + Dicke + "
           "Boom.",
@@ -152,12 +154,12 @@ TEST(YagiAnalysisOutput, AddsTheFiguresInEveryFormat) {
 
   const testing::CsvTable table = testing::ReadCsv(Written(design, ReportFormat::kCsv, kAnalysis));
   EXPECT_THAT(
-      std::vector<std::string>(table[0].begin() + 15, table[0].end()),
+      std::vector<std::string>(table[0].begin() + 16, table[0].end()),
       ::testing::ElementsAre("analysis.engine", "analysis.element_diameter_mm", "analysis.gain_dbi",
                              "analysis.front_to_back_db", "analysis.impedance_real_ohm",
                              "analysis.impedance_imag_ohm", "analysis.swr_50"));
   for (std::size_t i = 1; i < table.size(); ++i) {
-    EXPECT_THAT(std::vector<std::string>(table[i].begin() + 15, table[i].end()),
+    EXPECT_THAT(std::vector<std::string>(table[i].begin() + 16, table[i].end()),
                 ::testing::ElementsAre("nec2c", "6", "11.5", "20.25", "40.5", "-3.25", "1.3"));
   }
 
