@@ -53,7 +53,7 @@ const Screen kMenuEnglish = {
     "║                  0   End of program                                         ║",
     "║                                                                             ║",
     "║                                                                             ║",
-    "║                  Please enter the digit :                                   ║",
+    "║                  Please type in the digit :                                 ║",
     "║                                                                             ║",
     "║                                                                             ║",
     "║                                                                             ║",
@@ -74,7 +74,7 @@ const Screen kMenuEnglish = {
 const Bilingual<Screen> kMenu = {kMenuGerman, kMenuEnglish};
 
 // The cursor behind the menu's prompt.
-const Bilingual<int> kEntryColumn = {47, 45};
+constexpr int kEntryColumn = 47;
 
 const Screen kExitBoxGerman = {
     "╔═════════════════════════════════════════════════════════════════════════════╗",
@@ -150,7 +150,7 @@ TEST_P(MainMenuScreenTest, ShowsTheFramedMenuInYellowOnBlueAndWaitsAtTheEntry) {
   EXPECT_EQ(rig.Attr(20, 3), 30);   // texts too
   EXPECT_EQ(rig.Attr(40, 15), 31);  // the first pass clears in the start colours
   EXPECT_EQ(rig.Attr(80, 25), 31);
-  EXPECT_EQ(rig.console.Screen().cursor_column, In(kEntryColumn));
+  EXPECT_EQ(rig.console.Screen().cursor_column, kEntryColumn);
   EXPECT_EQ(rig.console.Screen().cursor_line, 10);
 }
 
@@ -161,7 +161,7 @@ TEST_P(MainMenuScreenTest, ChoiceZeroEndsWithStatusOneAndLeavesTheMenu) {
   Screen expected = In(kMenu);
   expected[9] = In(Bilingual<std::string>{
       "║                  Gib bitte die Ziffer ein : 0                               ║",
-      "║                  Please enter the digit : 0                                 ║"});
+      "║                  Please type in the digit : 0                               ║"});
   EXPECT_EQ(rig.Lines(), expected) << ScreenDump(rig.Lines());
   EXPECT_EQ(rig.console.WhereX(), 1);
   EXPECT_EQ(rig.console.WhereY(), 11);
@@ -247,7 +247,7 @@ TEST_P(MainMenuScreenTest, AWordThatIsNoNumberIsAskedForAgain) {
       "║             Bitte eine ganze Zahl eingeben (-32768 bis 32767).              ║",
       "║               Please enter a whole number (-32768 to 32767).                ║"});
   EXPECT_EQ(rig.Lines(), expected) << ScreenDump(rig.Lines());
-  EXPECT_EQ(rig.console.WhereX(), In(kEntryColumn));
+  EXPECT_EQ(rig.console.WhereX(), kEntryColumn);
   EXPECT_EQ(rig.console.WhereY(), 10);
   rig.keys.Line("0");
   EXPECT_EQ(RunProgram(rig), 1);

@@ -15,7 +15,7 @@ const std::string kProgram = PARAYAGI_BINARY_DIR "/parayagi";
 
 TEST(EnglishTerminalTest, TheMenuAndACalculationReadInEnglishAndYEnds) {
   PtyTerminal term(kProgram, {}, PtyTerminal::Environment({"LANG=en_US.UTF-8"}));
-  ASSERT_TRUE(term.WaitForText("Please enter the digit : ")) << term.Screen().Text();
+  ASSERT_TRUE(term.WaitForText("Please type in the digit : ")) << term.Screen().Text();
   term.WaitForQuiet();
   const PtyScreen& screen = term.Screen();
   EXPECT_EQ(screen.Line(3),
@@ -24,14 +24,14 @@ TEST(EnglishTerminalTest, TheMenuAndACalculationReadInEnglishAndYEnds) {
             "║                  2   VHF Yagi calculation                                   ║");
   EXPECT_EQ(screen.Line(7),
             "║                  0   End of program                                         ║");
-  EXPECT_EQ(screen.CursorColumn(), 45);
+  EXPECT_EQ(screen.CursorColumn(), 47);  // where the German entry is
   EXPECT_EQ(screen.CursorLine(), 10);
 
   term.Type("2\r");
   ASSERT_TRUE(term.WaitForText(" Press any key to continue ... ")) << screen.Text();
   EXPECT_TRUE(screen.Contains("V H F  - Y A G I - A N T E N N A"));
   term.Type(" ");
-  ASSERT_TRUE(term.WaitForText("Centre frequency (MHz): ")) << screen.Text();
+  ASSERT_TRUE(term.WaitForText("Which centre frequency (MHz): ")) << screen.Text();
   term.Type("144\r5\r");
   ASSERT_TRUE(term.WaitForText(" Show the drawing ? ")) << screen.Text();
   EXPECT_TRUE(screen.Contains("The 5-element Yagi for   144 MHz has these dimensions:"));
@@ -41,7 +41,7 @@ TEST(EnglishTerminalTest, TheMenuAndACalculationReadInEnglishAndYEnds) {
   term.Type("n");
   ASSERT_TRUE(term.WaitForText(" Quit the program ? ")) << screen.Text();
   term.Type("j");  // the German yes is no answer in English: the menu again
-  ASSERT_TRUE(term.WaitForText("Please enter the digit : ")) << screen.Text();
+  ASSERT_TRUE(term.WaitForText("Please type in the digit : ")) << screen.Text();
   term.Type("3\r");
   ASSERT_TRUE(term.WaitForText(" Quit the program ? ")) << screen.Text();
   term.Type("y");

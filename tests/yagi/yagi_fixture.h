@@ -117,7 +117,7 @@ inline const Screen kEntryScreenEnglish = {
     "║                                                                             ║",
     "║                                                                             ║",
     "║                                                                             ║",
-    "║                  Centre frequency (MHz):                                    ║",
+    "║                  Which centre frequency (MHz):                              ║",
     "║                                                                             ║",
     "║                                                                             ║",
     "║                  How many elements ( 3 - 15 ):                              ║",
@@ -142,7 +142,7 @@ inline const Bilingual<Screen> kEntryScreen = {kEntryScreenGerman, kEntryScreenE
 // The frequency line with 144 typed.
 inline const Bilingual<std::string> kFrequency144Line = {
     "║                  Welche Mitten-Frequenz (MHz): 144" + std::string(26, ' ') + "║",
-    "║                  Centre frequency (MHz): 144" + std::string(32, ' ') + "║"};
+    "║                  Which centre frequency (MHz): 144" + std::string(26, ' ') + "║"};
 
 // Waiting at the frequency: the element count is not asked yet.
 inline Screen WithoutTheElementCount(Screen lines) {

@@ -49,9 +49,9 @@ const Bilingual<Questions> kQuestions = {
     },
     {
         .diameter = "5: Diameter of the reflector in metres (max. 2 m):",
-        .focal_length = "6: Focal length of the reflector in metres:",
-        .frequency = "7: Operating frequency (MHz)?",
-        .output_choice = "9: Results on the screen (S) or on the printer (P)?",
+        .focal_length = "6: Focal length of reflector in metres:",
+        .frequency = "7: Which working frequency (MHz)?",
+        .output_choice = "9: Put the results on the screen (S) or the printer (P)?",
         .gain_question = "25: Calculate the gain (Y/N) ?",
         .gain_again = "25: Another calculation (Y/N)?",
         .diagram = "25: Show the drawing (Y/N)?",
@@ -159,10 +159,10 @@ const Screen kProfileTableEnglish = {
     "║             ===============================================                 ║",
     "║                                                                             ║",
     "║        Diameter of the reflector in metres (max. 2 m): 1.2                  ║",
-    "║        Focal length of the reflector in metres: 0.5                         ║",
-    "║        Operating frequency (MHz)? 1296                                      ║",
+    "║        Focal length of reflector in metres: 0.5                             ║",
+    "║        Which working frequency (MHz)? 1296                                  ║",
     "║                                                                             ║",
-    "║        Results on the screen (S) or on the printer (P)? S                   ║",
+    "║        Put the results on the screen (S) or the printer (P)? S              ║",
     "║                                                                             ║",
     "║            Radius        Depth          Radius         Depth                ║",
     "║              0 cm        0.00 cm           5 cm        0.12 cm              ║",
@@ -502,7 +502,7 @@ TEST_P(ReflectorDialogueTest, ThePrinterPathLeavesTheEntryScreenForTheDiagramQue
   Screen expected = In(kProfileTable);
   expected[8] = In(Bilingual<std::string>{
       "║        Ergebnis auf den Schirm (S) oder auf den Drucker (D)? d              ║",
-      "║        Results on the screen (S) or on the printer (P)? p                   ║"});
+      "║        Put the results on the screen (S) or the printer (P)? p              ║"});
   for (int line = 10; line < 24; ++line) expected[line] = expected[3];  // no table
   expected[24] = In(kDiagramLine);
   EXPECT_EQ(rig.Lines(), expected) << testing::ScreenDump(rig.Lines());

@@ -98,7 +98,7 @@ TEST_P(YagiCycleScreensTest, WhatFollowsTheCountAnswersTheNextCyclesFrequency) {
 }
 
 // The frequency entry's column, behind its question.
-const Bilingual<int> kFrequencyColumn = {50, 44};
+constexpr int kFrequencyColumn = 50;
 
 TEST_P(YagiCycleScreensTest, AWordAfterTheCountIsRefusedByTheNextCyclesFrequency) {
   {
@@ -113,7 +113,7 @@ TEST_P(YagiCycleScreensTest, AWordAfterTheCountIsRefusedByTheNextCyclesFrequency
         "║           Bitte eine Zahl eingeben, mit Dezimalpunkt (z.B. 1.2).            ║",
         "║           Please enter a number, with a decimal point (e.g. 1.2).           ║"});
     EXPECT_EQ(rig.Lines(), expected) << ScreenDump(rig.Lines());
-    EXPECT_EQ(rig.console.WhereX(), In(kFrequencyColumn));
+    EXPECT_EQ(rig.console.WhereX(), kFrequencyColumn);
     EXPECT_EQ(rig.console.WhereY(), 8);
   }
   TestRig rig;
@@ -133,7 +133,7 @@ TEST_P(YagiCycleScreensTest, ZeroFrequencyIsRefusedAndAskedAgainInPlace) {
         "║                       Die Frequenz darf nicht 0 sein.                       ║",
         "║                        The frequency must not be 0.                         ║"});
     EXPECT_EQ(rig.Lines(), expected) << ScreenDump(rig.Lines());
-    EXPECT_EQ(rig.console.WhereX(), In(kFrequencyColumn));
+    EXPECT_EQ(rig.console.WhereX(), kFrequencyColumn);
     EXPECT_EQ(rig.console.WhereY(), 8);
   }
   TestRig rig;

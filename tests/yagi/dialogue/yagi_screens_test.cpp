@@ -45,7 +45,7 @@ TEST_P(YagiScreensTest, EntryScreenWaitsForTheFrequencyBehindItsQuestion) {
   rig.keys.Key(' ');
   EXPECT_EQ(RunYagi(rig), kInputExhausted);
   EXPECT_EQ(rig.Lines(), In(kFrequencyEntryScreen)) << ScreenDump(rig.Lines());
-  EXPECT_EQ(rig.console.WhereX(), In(Bilingual<int>{50, 44}));
+  EXPECT_EQ(rig.console.WhereX(), 50);
   EXPECT_EQ(rig.console.WhereY(), 8);
   EXPECT_EQ(rig.Attr(20, 8), kNormal);
 }
