@@ -232,7 +232,7 @@ bool LoadedWords(const CommandWords& words, ArgumentCheck& check, const LoadedDe
   for (const FileElement& element : design.Elements) {
     const NecModelCheck nec_model = CheckNecModel(request.Frequency, element.DiameterMm);
     if (engine && !nec_model.refusal.empty()) {
-      return check.Refuse(nec_model.argument == "--element-diameter" ? DesignNamed(loaded)
+      return check.Refuse(nec_model.argument == "--element-diameter" ? DesignNamed(loaded) + ","
                                                                       : nec_model.argument,
                           nec_model.argument == "--element-diameter"
                               ? "Zeile " + std::to_string(element.Line) + ": das Element " +
@@ -242,8 +242,9 @@ bool LoadedWords(const CommandWords& words, ArgumentCheck& check, const LoadedDe
   }
   request.Loaded = BuildOfFile(design.Elements, request.Frequency, request.Options.OnBoom,
                                loaded.Input.LengthsToCut);
+  if (request.Loaded) request.Loaded->Notes = design.Notes;
   if (!request.Loaded) {
-    return check.Refuse(design.OnBoom ? DesignNamed(loaded) : "--boom-diameter",
+    return check.Refuse(design.OnBoom ? DesignNamed(loaded) + "," : "--boom-diameter",
                         std::string(design.OnBoom ? "Zeile " + std::to_string(design.BoomLine) +
                                                         ": der Boom "
                                                   : "") +
