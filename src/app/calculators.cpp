@@ -47,7 +47,8 @@ constexpr std::array kCalculators = {
         "yagi",
         "UKW-Yagi: Elementlängen, Abstände, Positionen, Boomlänge; Zuschnittliste für\n"
         "Element- und Boomdurchmesser; DL6WUs lange Yagi; NEC-2-Kartenliste,\n"
-        "Nachrechnung und Entwurfsprüfung mit nec2c.",
+        "Nachrechnung und Entwurfsprüfung mit nec2c; eigene Antennen aus einer\n"
+        "Datei, Bohrplan und Baublatt.",
         YagiOptions,
         RunYagiCommand,
         "yagi --frequency MHZ --elements N [--format text|csv|json]\n"

@@ -438,8 +438,9 @@ AnalysisOutcome Analyse(const YagiModel& model, std::optional<double> diameter,
 
 const std::vector<CommandOption>& YagiOptions() {
   static const std::vector<CommandOption> options = {
-      {"--frequency", "MHZ", "Mittenfrequenz in MHz, größer als 0 (Pflicht)"},
-      {"--elements", "N", "Anzahl der Elemente, 3 bis 15; mit dl6wu 6 bis 40\n(Pflicht)"},
+      {"--frequency", "MHZ", "Mittenfrequenz in MHz, größer als 0 (Pflicht\nohne --design)"},
+      {"--elements", "N",
+       "Anzahl der Elemente, 3 bis 15; mit dl6wu 6 bis 40\n(Pflicht ohne --design)"},
       FormatOption(),
       {"--method", "VERFAHREN",
        "classic (Vorgabe): die Regeln des Dialogs;\ndl6wu: DL6WUs lange Yagi"},

@@ -176,10 +176,18 @@ Results YagiResults(const YagiBuild& build, const std::optional<AnalysisOutcome>
          element.PositionCm, element.DiameterMm});
   }
   top.tables.push_back(std::move(elements));
-  top.notes = {
-      "Abstand: vom Element davor; Position: vom Reflektor aus.",
-      "Länge: nach dem Verfahren, für d/λ = 0,0025; Zuschnitt: Länge + Dicke + Boom.",
-      "Dicke: gleicher Blindwiderstand am Speisepunkt (Dünndrahttheorie) wie bei d/λ = 0,0025."};
+  top.notes = {"Abstand: vom Element davor; Position: vom Reflektor aus."};
+  if (build.Method == "file") {
+    top.notes.push_back(
+        "Zuschnitt: aus der Datei; Länge: so lang wirkt das Element am Boom, so rechnet es "
+        "nec2c.");
+  } else {
+    top.notes.push_back(
+        "Länge: nach dem Verfahren, für d/λ = 0,0025; Zuschnitt: Länge + Dicke + Boom.");
+    top.notes.push_back(
+        "Dicke: gleicher Blindwiderstand am Speisepunkt (Dünndrahttheorie) wie bei d/λ = "
+        "0,0025.");
+  }
   if (build.Options.OnBoom && build.Options.OnBoom->Mounting != BoomMounting::kAbove) {
     top.notes.push_back(
         "Boom: DL6WU/G3SEK; der Strahler ist am Speisepunkt nicht mit dem Boom verbunden und "
