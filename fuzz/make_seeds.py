@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the seed corpora: for program_fuzz the scripted sessions of the tests, as keys; for
-the number targets a few words and values of the formatting and parsing tables.
+the number targets a few words and values of the formatting and parsing tables; for the design
+files one of each format (the first byte: 0 design file, 1 CSV, 2 NEC-2 deck).
 
 Header (3 bytes): adapter index, video mode, printer byte (see program_fuzz.cpp); then the keys:
 "\n" is Enter, b"\x00" + scan code an extended key, b"\x03" Ctrl-Break.
@@ -37,6 +38,21 @@ WORDS = [b"0", b"-1", b"+32767", b"32768", b"$7FFF", b"1.5", b"-.5", b"1e38", b"
 REALS = [(1296.0, 10, 2, 8), (-0.05, 0, 3, 0), (1.7e38, 12, 0, 15), (123456789012.5, -1, 1, 5),
          (0.5, 6, 0, 3)]
 
+DESIGNS = {
+    "design_file": b"\x00" + b"""{"format_version": 1, "frequency_mhz": 144.3,
+ "boom": {"diameter_mm": 20, "mounting": "through"}, "boom_overhang_mm": 30,
+ "elements": [{"role": "reflector", "position_mm": 0, "length_mm": 1040, "diameter_mm": 6},
+  {"role": "driven", "position_mm": 300, "length_mm": 990, "diameter_mm": 10},
+  {"role": "director", "position_mm": 500, "length_mm": 940, "diameter_mm": 6}],
+ "match": {"kind": "gamma", "velocity_factor": 0.66, "parts": {"rod_length_cm": 13}}}
+""",
+    "csv": b"\x01name;position_cm;length_cm;diameter_mm;role\nR;0;104;6;reflector\nS;30;99;10;\n"
+           b"D1;50;94,5;6;director\n",
+    "deck": b"\x02CM three\nCE\nGW 1 11 0 -0.52 0 0 0.52 0 0.003\nGW 2 11 0 -0.495 0.3 0 0.495 0.3 "
+            b"0.005\nGW 3 11 0 -0.47 0.5 0 0.47 0.5 0.003\nGE 0\nLD 5 0 0 0 3.5E7\n"
+            b"EX 0 2 6 0 1 0\nFR 0 1 0 0 144.3 0\nEN\n",
+}
+
 root = Path(__file__).resolve().parent / "corpus"
 
 
@@ -51,3 +67,5 @@ for i, word in enumerate(WORDS):
     write("number_parse", f"word_{i}", word)
 for i, (value, width, decimals, capacity) in enumerate(REALS):
     write("format_real", f"real_{i}", struct.pack("<db", value, width) + bytes([decimals, capacity]))
+for name, text in DESIGNS.items():
+    write("design_file", name, text)

@@ -229,26 +229,30 @@ bool LoadedWords(const CommandWords& words, ArgumentCheck& check, const LoadedDe
     request.Options.OnBoom = design.OnBoom;
   }
   if (!request.Band && design.Band && !words.Has("--frequency")) request.Band = design.Band;
+  if (const auto refusal = CheckAtFrequency(design.Elements, request.Frequency)) {
+    return check.Refuse(DesignNamed(loaded) + ",",
+                        "Zeile " + std::to_string(refusal->Line) + ": " + refusal->Reason);
+  }
   for (const FileElement& element : design.Elements) {
     const NecModelCheck nec_model = CheckNecModel(request.Frequency, element.DiameterMm);
     if (engine && !nec_model.refusal.empty()) {
-      return check.Refuse(nec_model.argument == "--element-diameter" ? DesignNamed(loaded) + ","
-                                                                      : nec_model.argument,
-                          nec_model.argument == "--element-diameter"
-                              ? "Zeile " + std::to_string(element.Line) + ": das Element " +
-                                    nec_model.refusal
-                              : nec_model.refusal);
+      return check.Refuse(
+          nec_model.argument == "--element-diameter" ? DesignNamed(loaded) + ","
+                                                     : nec_model.argument,
+          nec_model.argument == "--element-diameter"
+              ? "Zeile " + std::to_string(element.Line) + ": das Element " + nec_model.refusal
+              : nec_model.refusal);
     }
   }
   request.Loaded = BuildOfFile(design.Elements, request.Frequency, request.Options.OnBoom,
                                loaded.Input.LengthsToCut);
   if (request.Loaded) request.Loaded->Notes = design.Notes;
   if (!request.Loaded) {
-    return check.Refuse(design.OnBoom ? DesignNamed(loaded) + "," : "--boom-diameter",
-                        std::string(design.OnBoom ? "Zeile " + std::to_string(design.BoomLine) +
-                                                        ": der Boom "
-                                                  : "") +
-                            "ist zu dick: die Boomkorrektur gilt nur unter 0,055 Wellenlängen.");
+    return check.Refuse(
+        design.OnBoom ? DesignNamed(loaded) + "," : "--boom-diameter",
+        std::string(design.OnBoom ? "Zeile " + std::to_string(design.BoomLine) + ": der Boom "
+                                  : "") +
+            "ist zu dick: die Boomkorrektur gilt nur unter 0,055 Wellenlängen.");
   }
   return true;
 }
@@ -412,8 +416,8 @@ bool Resonate(YagiBuild& build, const std::string& path, std::ostream& err) {
 }
 
 AnalysisOutcome Analyse(const YagiModel& model, std::optional<double> diameter,
-                        const std::string& path,
-                        std::ostream& err, int& status, CheckFigures& spot) {
+                        const std::string& path, std::ostream& err, int& status,
+                        CheckFigures& spot) {
   AnalysisOutcome analysis{diameter, std::nullopt, {}};
   const ModelRun run = RunModel(model, {model.FrequencyMhz, model.FrequencyMhz, 1}, path);
   if (run.Result == NecRun::Outcome::kInterrupted) {
@@ -576,8 +580,7 @@ int RunYagiCommand(const CommandWords& words, CommandContext& context) {
   }
   if (words.Flag("--analyse")) {
     CheckFigures spot{};
-    analysis =
-        Analyse(model, CommonDiameterMm(build), context.path_variable, err, status, spot);
+    analysis = Analyse(model, CommonDiameterMm(build), context.path_variable, err, status, spot);
     if (status > kSignalStatusBase) return status;
     if (analysis->Figures && !verdict) {
       verdict = VerdictOf(spot, ValidityOf(model, request->Frequency));

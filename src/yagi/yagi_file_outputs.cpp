@@ -25,8 +25,8 @@ std::string SaveDesign(const std::string& path, const BuiltAntenna& antenna) {
   std::optional<DesignMatch> match;
   if (antenna.Tuning.Match && antenna.Tuned.Matched.Feed) {
     match = DesignMatch{*antenna.Tuning.Match, {}};
-    for (const Quantity& part :
-         NetworkQuantities(antenna.Tuned.Matched.Feed->Match, antenna.Tuning.Match->VelocityFactor)) {
+    for (const Quantity& part : NetworkQuantities(antenna.Tuned.Matched.Feed->Match,
+                                                  antenna.Tuning.Match->VelocityFactor)) {
       if (const auto* value = std::get_if<double>(&part.value)) {
         match->Parts.emplace_back(part.key, *value);
       }
@@ -41,8 +41,8 @@ std::string SaveDesign(const std::string& path, const BuiltAntenna& antenna) {
   return "\"" + path + "\" lässt sich nicht schreiben: " + problem + ".";
 }
 
-std::string WriteSheet(const std::string& path, const BuiltAntenna& antenna,
-                       const Results& results, const std::optional<CheckOutcome>& check) {
+std::string WriteSheet(const std::string& path, const BuiltAntenna& antenna, const Results& results,
+                       const std::optional<CheckOutcome>& check) {
   const CheckFigures* figures = check && check->Figures ? &*check->Figures : nullptr;
   const FeedMatch* network =
       antenna.Tuned.Matched.Feed ? &antenna.Tuned.Matched.Feed->Match : nullptr;

@@ -27,7 +27,7 @@ struct BuiltAntenna {
 
 // Each empty when written, else the German reason, for after the option.
 std::string SaveDesign(const std::string& path, const BuiltAntenna& antenna);
-std::string WriteSheet(const std::string& path, const BuiltAntenna& antenna,
-                       const Results& results, const std::optional<CheckOutcome>& check);
+std::string WriteSheet(const std::string& path, const BuiltAntenna& antenna, const Results& results,
+                       const std::optional<CheckOutcome>& check);
 
 }  // namespace parayagi

@@ -70,8 +70,8 @@ void ExpectAlike(const Json& a, const Json& b, double relative, double within,
 const std::vector<std::string> kBoom = {"--boom-diameter", "20", "--mounting", "insulated"};
 
 TEST_F(YagiDesignCommand, TheSameAntennaSavedAsADesignACsvOrADeckGivesTheSameCheck) {
-  std::vector<std::string> first = {"--frequency", "144.3", "--elements", "6", "--check",
-                                    "--save", At("a.json"), "--nec", At("a.nec")};
+  std::vector<std::string> first = {"--frequency", "144.3", "--elements", "6", "--check", "--save",
+                                    At("a.json"),  "--nec", At("a.nec")};
   first.insert(first.end(), kBoom.begin(), kBoom.end());
   const Json built = Results(first);
   // The CSV of the design file's elements, their numbers as it writes them.
@@ -83,8 +83,8 @@ TEST_F(YagiDesignCommand, TheSameAntennaSavedAsADesignACsvOrADeckGivesTheSameChe
   }
   Write("a.csv", csv);
 
-  std::vector<std::string> csv_words = {"--design", At("a.csv"), "--frequency", "144.3",
-                                        "--band", "144:146"};
+  std::vector<std::string> csv_words = {"--design", At("a.csv"), "--frequency",
+                                        "144.3",    "--band",    "144:146"};
   csv_words.insert(csv_words.end(), kBoom.begin(), kBoom.end());
   std::vector<std::string> deck_words = {"--design", At("a.nec")};
   deck_words.insert(deck_words.end(), kBoom.begin(), kBoom.end());
@@ -108,7 +108,8 @@ TEST_F(YagiDesignCommand, TheSameAntennaSavedAsADesignACsvOrADeckGivesTheSameChe
     ExpectAlike(built.at("drilling"), loaded.at("drilling"), c.Relative, c.WithinMm, c.Format);
     ASSERT_EQ(loaded.at("elements").size(), 6u) << c.Format;
     for (std::size_t i = 0; i < 6; ++i) {
-      for (const char* key : {"cut_length_cm", "position_cm", "boom_correction_cm", "diameter_mm"}) {
+      for (const char* key :
+           {"cut_length_cm", "position_cm", "boom_correction_cm", "diameter_mm"}) {
         ExpectAlike(built.at("elements")[i].at(key), loaded.at("elements")[i].at(key), c.Relative,
                     c.WithinMm / 10, std::string(c.Format) + " " + key);
       }
@@ -158,7 +159,8 @@ TEST_F(YagiDesignCommand, AHandEditedDesignIsCheckedAsEditedAsAnIndependentDeckH
          << length / 2 << " 0 " << z << ' ' << elements[i].at("diameter_mm").get<double>() / 2000
          << '\n';
     if (elements[i].at("role") == "driven") {
-      source = "EX 0 " + std::to_string(i + 1) + ' ' + std::to_string((segments + 1) / 2) + " 0 1 0\n";
+      source =
+          "EX 0 " + std::to_string(i + 1) + ' ' + std::to_string((segments + 1) / 2) + " 0 1 0\n";
     }
   }
   deck << "GE 0\n" << source << "FR 0 1 0 0 144.3 0\nRP 0 2 1 1000 0 0 180 0\nEN\n";
@@ -181,31 +183,43 @@ TEST_F(YagiDesignCommand, WhatCannotBeLoadedIsRefusedNamingTheFileAndTheLine) {
         " \"boom\": {\"diameter_mm\": 20, \"mounting\": \"through\"},\n"
         " \"elements\": [{\"position_mm\": 0, \"length_mm\": 1040, \"diameter_mm\": 6},\n"
         "  {\"position_mm\": 300, \"length_mm\": 990, \"diameter_mm\": 6}]}\n");
+  // Centimetres under a millimetre header.
+  Write("slip.csv", "position_mm,length_mm,diameter_mm\n0,104,0.6\n30,99,0.6\n");
   Write("thick.csv", "position_mm,length_mm,diameter_mm\n0,1040,6\n1000,990,700\n");
-  Write("two.nec", "GW 1 11 0 -0.5 0 0 0.5 0 0.002\nGW 2 11 0 -0.5 0 0 0.5 0.3 0.002\nEX 0 1 6 0 1\nEN\n");
+  Write("two.nec",
+        "GW 1 11 0 -0.5 0 0 0.5 0 0.002\nGW 2 11 0 -0.5 0 0 0.5 0.3 0.002\nEX 0 1 6 0 1\nEN\n");
   const struct {
     std::vector<std::string> Words;
     std::string Line;
   } cases[] = {
       {{"--design", At("bad.csv"), "--frequency", "144.3"},
-       "--design \"" + At("bad.csv") + "\", Zeile 3: In der Spalte length steht keine Zahl: \"99O\"."},
+       "--design \"" + At("bad.csv") +
+           "\", Zeile 3: In der Spalte length steht keine Zahl: \"99O\"."},
       {{"--design", At("two.nec")},
-       "--design \"" + At("two.nec") + "\", Zeile 2: Der Draht kreuzt oder berührt den aus Zeile 1; "
-       "eine Yagi hat nur getrennte gerade Elemente."},
-      {{"--design", At("short.csv")}, "--frequency fehlt: --design \"" + At("short.csv") +
-                                          "\" nennt keine Frequenz."},
+       "--design \"" + At("two.nec") +
+           "\", Zeile 2: Der Draht kreuzt oder berührt den aus Zeile 1; "
+           "eine Yagi hat nur getrennte gerade Elemente."},
+      {{"--design", At("short.csv")},
+       "--frequency fehlt: --design \"" + At("short.csv") + "\" nennt keine Frequenz."},
       {{"--design", At("short.csv"), "--frequency", "144.3", "--elements", "3"},
        "--elements gilt nicht mit --design: die Datei gibt die Elemente an."},
       {{"--design", At("boom.json"), "--boom-diameter", "15", "--mounting", "above"},
-       "--boom-diameter gilt nicht: --design \"" + At("boom.json") + "\" nennt den Boom (Zeile 2)."},
+       "--boom-diameter gilt nicht: --design \"" + At("boom.json") +
+           "\" nennt den Boom (Zeile 2)."},
       {{"--design", At("thick.csv"), "--frequency", "144.3", "--check"},
-       "--design \"" + At("thick.csv") + "\", Zeile 3: das Element ist zu dick für das Drahtmodell "
-       "von NEC-2: bei 144 MHz höchstens 661 mm."},
+       "--design \"" + At("thick.csv") +
+           "\", Zeile 3: das Element ist zu dick für das Drahtmodell "
+           "von NEC-2: bei 144 MHz höchstens 661 mm."},
+      {{"--design", At("slip.csv"), "--frequency", "144.3"},
+       "--design \"" + At("slip.csv") +
+           "\", Zeile 2: Das Element ist 0,050 λ lang; die Elemente "
+           "einer Yagi sind zwischen 0,2 und 1 λ lang, meist um λ/2."},
       {{"--design", At("none.csv"), "--frequency", "144.3"},
-       "--design \"" + At("none.csv") + "\" lässt sich nicht lesen: das Verzeichnis oder die Datei "
-       "gibt es nicht."},
-      {{"--design", At("short.txt")}, "--design \"" + At("short.txt") +
-                                          "\" endet nicht auf .json, .csv oder .nec."},
+       "--design \"" + At("none.csv") +
+           "\" lässt sich nicht lesen: das Verzeichnis oder die Datei "
+           "gibt es nicht."},
+      {{"--design", At("short.txt")},
+       "--design \"" + At("short.txt") + "\" endet nicht auf .json, .csv oder .nec."},
       {{"--design", At("short.csv"), "--frequency", "144.3", "--save", At("out.csv")},
        "--save \"" + At("out.csv") + "\" endet nicht auf .json."},
       {{"--design", At("short.csv"), "--frequency", "144.3", "--sheet", At("out.png")},
@@ -240,8 +254,8 @@ TEST_F(YagiDesignCommand, TheSheetHoldsEveryCutLengthAndHolePositionAsTheJsonGiv
     std::vector<std::string> Words;
     int Pages;
   } cases[] = {
-      {{"--frequency", "144.3", "--elements", "6", "--boom-diameter", "20", "--mounting",
-        "through", "--match", "hairpin", "--boom-overhang", "45"},
+      {{"--frequency", "144.3", "--elements", "6", "--boom-diameter", "20", "--mounting", "through",
+        "--match", "hairpin", "--boom-overhang", "45"},
        1},
       {{"--frequency", "432.2", "--elements", "30", "--method", "dl6wu"}, 2},
   };
@@ -269,7 +283,8 @@ TEST_F(YagiDesignCommand, TheSheetHoldsEveryCutLengthAndHolePositionAsTheJsonGiv
            At("sheet.svg")});
   const std::string svg = testing::FileContents(At("sheet.svg"));
   std::smatch size;
-  ASSERT_TRUE(std::regex_search(svg, size, std::regex(R"(width="([0-9.]+)pt" height="([0-9.]+)pt")")));
+  ASSERT_TRUE(
+      std::regex_search(svg, size, std::regex(R"(width="([0-9.]+)pt" height="([0-9.]+)pt")")));
   EXPECT_NEAR(std::stod(size[1]), 595.3, 0.1);
   EXPECT_GT(std::stod(size[2]), 842);
 }

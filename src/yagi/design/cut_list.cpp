@@ -15,9 +15,10 @@ double DiameterCorrectionCm(double length_cm, double diameter_mm, double wavelen
 std::optional<double> ElementBoomCorrectionCm(ElementRole role, const std::optional<Boom>& boom,
                                               double wavelength_cm) {
   if (!boom) return 0.0;
-  const BoomMounting mounting = role == ElementRole::kDriven && boom->Mounting == BoomMounting::kThrough
-                                    ? BoomMounting::kInsulated
-                                    : boom->Mounting;
+  const BoomMounting mounting =
+      role == ElementRole::kDriven && boom->Mounting == BoomMounting::kThrough
+          ? BoomMounting::kInsulated
+          : boom->Mounting;
   return BoomCorrectionCm(mounting, boom->DiameterMm, wavelength_cm);
 }
 

@@ -53,9 +53,7 @@ std::optional<double> CommonDiameterMm(const YagiBuild& build) {
   return build.Cut.empty() ? build.Options.ElementDiameterMm : build.Cut.front().DiameterMm;
 }
 
-YagiModel ModelOf(const YagiBuild& build) {
-  return ModelOfCutList(build.Cut, build.FrequencyMhz);
-}
+YagiModel ModelOf(const YagiBuild& build) { return ModelOfCutList(build.Cut, build.FrequencyMhz); }
 
 void FollowModel(const YagiModel& model, YagiBuild& build) {
   for (std::size_t i = 0; i < build.Cut.size() && i < model.Elements.size(); ++i) {

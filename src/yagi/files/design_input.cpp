@@ -14,8 +14,9 @@ struct Extension {
   const char* Suffix;
   DesignFormat Format;
 };
-constexpr std::array<Extension, 3> kExtensions = {
-    {{".json", DesignFormat::kDesignFile}, {".csv", DesignFormat::kCsv}, {".nec", DesignFormat::kNecDeck}}};
+constexpr std::array<Extension, 3> kExtensions = {{{".json", DesignFormat::kDesignFile},
+                                                   {".csv", DesignFormat::kCsv},
+                                                   {".nec", DesignFormat::kNecDeck}}};
 
 }  // namespace
 

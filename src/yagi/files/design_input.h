@@ -22,7 +22,7 @@ struct DesignInput {
   // The design file's, with its frequency; a CSV's elements alone; a deck's elements with the
   // frequency of its FR card, when it has one (0 otherwise).
   DesignFile Design;
-  bool LengthsToCut;  // a deck's wires are as NEC-2 computes them, in free space
+  bool LengthsToCut;                  // a deck's wires are as NEC-2 computes them, in free space
   std::vector<std::string> Warnings;  // what a deck's reading passed over
 };
 

@@ -6,13 +6,16 @@
 
 namespace parayagi {
 
-std::optional<YagiBuild> BuildOfFile(const std::vector<FileElement>& elements,
-                                     double frequency_mhz, const std::optional<Boom>& boom,
-                                     bool lengths_to_cut) {
+std::optional<YagiBuild> BuildOfFile(const std::vector<FileElement>& elements, double frequency_mhz,
+                                     const std::optional<Boom>& boom, bool lengths_to_cut) {
   const double wavelength_cm = WavelengthCm(frequency_mhz);
-  YagiBuild build{"file", frequency_mhz, static_cast<int>(elements.size()), 0,
+  YagiBuild build{"file",
+                  frequency_mhz,
+                  static_cast<int>(elements.size()),
+                  0,
                   {kDefaultElementDiameterMm, boom, false},
-                  {}, {}};
+                  {},
+                  {}};
   for (const FileElement& element : elements) {
     const std::optional<double> correction =
         ElementBoomCorrectionCm(element.Role, boom, wavelength_cm);

@@ -1,13 +1,22 @@
 #include "yagi/files/file_elements.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "dialogue/number_format.h"
+#include "dialogue/wavelength.h"
 
 namespace parayagi {
 namespace {
 
 std::optional<FileRefusal> Unbuildable(const ReadElement& element) {
-  if (!(element.LengthMm > 0))
+  if (!std::isfinite(element.PositionMm) || !std::isfinite(element.LengthMm) ||
+      !std::isfinite(element.DiameterMm)) {
+    return FileRefusal{element.Line, "Eine Zahl ist zu groß."};
+  }
+  if (!(element.LengthMm > 0)) {
     return FileRefusal{element.Line, "Die Länge muss größer als 0 sein."};
+  }
   if (!(element.DiameterMm > 0)) {
     return FileRefusal{element.Line, "Der Durchmesser muss größer als 0 sein."};
   }
@@ -65,6 +74,25 @@ std::variant<std::vector<FileElement>, FileRefusal> ArrangeElements(
                         element.DiameterMm, element.Line});
   }
   return arranged;
+}
+
+std::optional<FileRefusal> CheckAtFrequency(const std::vector<FileElement>& elements,
+                                            double frequency_mhz) {
+  const double wavelength_mm = WavelengthMm(frequency_mhz);
+  for (const FileElement& element : elements) {
+    const double length = element.LengthMm / wavelength_mm;
+    if (length < kShortestElementWavelengths || length > kLongestElementWavelengths) {
+      return FileRefusal{element.Line, "Das Element ist " + GermanNumber(length, 3) +
+                                           " λ lang; die Elemente einer Yagi sind zwischen 0,2 "
+                                           "und 1 λ lang, meist um λ/2."};
+    }
+    if (element.PositionMm / wavelength_mm > kLongestBoomWavelengths) {
+      return FileRefusal{element.Line, "Das Element steht " +
+                                           GermanNumber(element.PositionMm / wavelength_mm, 1) +
+                                           " λ hinter dem Reflektor; mehr als 40 λ hat kein Boom."};
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace parayagi

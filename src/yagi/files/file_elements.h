@@ -41,6 +41,16 @@ struct FileElement {
 inline constexpr int kMinFileElements = 2;
 inline constexpr int kMaxFileElements = 40;
 
+// What a Yagi's elements are at its frequency: about half a wavelength long, on a boom of a
+// few wavelengths at most.
+inline constexpr double kShortestElementWavelengths = 0.2;
+inline constexpr double kLongestElementWavelengths = 1;
+inline constexpr double kLongestBoomWavelengths = 40;
+
+// Refused, naming the line: an element that cannot be one of a Yagi at `frequency_mhz`.
+std::optional<FileRefusal> CheckAtFrequency(const std::vector<FileElement>& elements,
+                                            double frequency_mhz);
+
 // Rearmost first; without roles the rearmost is the reflector and the next the driven element,
 // the rest directors; roles given must read so. Refused: too few or too many elements, a length
 // or diameter not above 0, two elements touching.

@@ -146,9 +146,8 @@ Results YagiResults(const YagiBuild& build, const std::optional<AnalysisOutcome>
   if (build.Options.OnBoom) {
     top.quantities.push_back(
         {"boom_diameter_mm", "Boomdurchmesser", "mm", build.Options.OnBoom->DiameterMm, 1});
-    top.quantities.push_back(
-        {"mounting", "Befestigung", "", std::string(MountingWord(build.Options.OnBoom->Mounting)),
-         0});
+    top.quantities.push_back({"mounting", "Befestigung", "",
+                              std::string(MountingWord(build.Options.OnBoom->Mounting)), 0});
   }
   ResultTable elements{"elements",
                        "",
