@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "yagi/design/yagi_elements.h"
 #include "yagi/dialogue/yagi_design.h"
+#include "yagi/design/yagi_elements.h"
 
 namespace parayagi {
 

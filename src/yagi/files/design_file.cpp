@@ -137,7 +137,8 @@ class Reader {
   // Every key of `object` is one of `known`.
   void OnlyKeys(const Json& object, const std::string& pointer,
                 std::initializer_list<const char*> known) const {
-    for (const auto& [key, value] : object.items()) {
+    for (const auto& item : object.items()) {
+      const std::string& key = item.key();
       if (std::none_of(known.begin(), known.end(), [&](const char* k) { return key == k; })) {
         std::string list;
         for (const char* k : known) list += (list.empty() ? "" : ", ") + std::string(k);

@@ -9,11 +9,11 @@
 #include <variant>
 #include <vector>
 
-#include "nec/nec_output_parse.h"
-#include "yagi/design/yagi_deck.h"
-#include "yagi/design/yagi_model.h"
 #include "yagi/tuning/band_figures.h"
 #include "yagi/tuning/feed_match.h"
+#include "yagi/design/yagi_deck.h"
+#include "nec/nec_output_parse.h"
+#include "yagi/design/yagi_model.h"
 
 namespace parayagi {
 

@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "yagi/design/yagi_model.h"
 #include "yagi/tuning/band_figures.h"
+#include "yagi/design/yagi_model.h"
 
 namespace parayagi {
 

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "yagi/design/yagi_model.h"
 #include "yagi/tuning/design_optimiser.h"
+#include "yagi/design/yagi_model.h"
 
 namespace parayagi {
 

@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "yagi/check/design_check.h"
-#include "yagi/design/yagi_model.h"
 #include "yagi/tuning/band_judge.h"
 #include "yagi/tuning/build_tolerance.h"
+#include "yagi/check/design_check.h"
 #include "yagi/tuning/design_optimiser.h"
+#include "yagi/design/yagi_model.h"
 
 namespace parayagi {
 
