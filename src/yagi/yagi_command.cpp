@@ -246,14 +246,14 @@ bool LoadedWords(const CommandWords& words, ArgumentCheck& check, const LoadedDe
   }
   request.Loaded = BuildOfFile(design.Elements, request.Frequency, request.Options.OnBoom,
                                loaded.Input.LengthsToCut);
-  if (request.Loaded) request.Loaded->Notes = design.Notes;
+  // Only the file's boom can be too thick here: one the words give is refused before.
   if (!request.Loaded) {
-    return check.Refuse(
-        design.OnBoom ? DesignNamed(loaded) + "," : "--boom-diameter",
-        std::string(design.OnBoom ? "Zeile " + std::to_string(design.BoomLine) + ": der Boom "
-                                  : "") +
-            "ist zu dick: die Boomkorrektur gilt nur unter 0,055 Wellenlängen.");
+    return check.Refuse(DesignNamed(loaded) + ",",
+                        "Zeile " + std::to_string(design.BoomLine) +
+                            ": der Boom ist zu dick: die Boomkorrektur gilt nur unter 0,055 "
+                            "Wellenlängen.");
   }
+  request.Loaded->Notes = design.Notes;
   return true;
 }
 

@@ -183,6 +183,11 @@ TEST_F(YagiDesignCommand, WhatCannotBeLoadedIsRefusedNamingTheFileAndTheLine) {
         " \"boom\": {\"diameter_mm\": 20, \"mounting\": \"through\"},\n"
         " \"elements\": [{\"position_mm\": 0, \"length_mm\": 1040, \"diameter_mm\": 6},\n"
         "  {\"position_mm\": 300, \"length_mm\": 990, \"diameter_mm\": 6}]}\n");
+  Write("fat.json",
+        "{\"format_version\": 1, \"frequency_mhz\": 144.3,\n"
+        " \"boom\": {\"diameter_mm\": 150, \"mounting\": \"insulated\"},\n"
+        " \"elements\": [{\"position_mm\": 0, \"length_mm\": 1040, \"diameter_mm\": 6},\n"
+        "  {\"position_mm\": 300, \"length_mm\": 990, \"diameter_mm\": 6}]}\n");
   // Centimetres under a millimetre header.
   Write("slip.csv", "position_mm,length_mm,diameter_mm\n0,104,0.6\n30,99,0.6\n");
   Write("thick.csv", "position_mm,length_mm,diameter_mm\n0,1040,6\n1000,990,700\n");
@@ -210,6 +215,10 @@ TEST_F(YagiDesignCommand, WhatCannotBeLoadedIsRefusedNamingTheFileAndTheLine) {
        "--design \"" + At("thick.csv") +
            "\", Zeile 3: das Element ist zu dick für das Drahtmodell "
            "von NEC-2: bei 144 MHz höchstens 661 mm."},
+      {{"--design", At("fat.json")},
+       "--design \"" + At("fat.json") +
+           "\", Zeile 2: der Boom ist zu dick: die Boomkorrektur "
+           "gilt nur unter 0,055 Wellenlängen."},
       {{"--design", At("slip.csv"), "--frequency", "144.3"},
        "--design \"" + At("slip.csv") +
            "\", Zeile 2: Das Element ist 0,050 λ lang; die Elemente "
