@@ -69,7 +69,7 @@ void ExpectAlike(const Json& a, const Json& b, double relative, double within,
 
 const std::vector<std::string> kBoom = {"--boom-diameter", "20", "--mounting", "insulated"};
 
-TEST_F(YagiDesignCommand, TheSameAntennaSavedAsADesignACsvOrADeckGivesTheSameCheck) {
+TEST_F(YagiDesignCommand, TheSameAntennaAsADesignACsvADeckOrItsResultsGivesTheSameCheck) {
   std::vector<std::string> first = {"--frequency", "144.3", "--elements", "6", "--check", "--save",
                                     At("a.json"),  "--nec", At("a.nec")};
   first.insert(first.end(), kBoom.begin(), kBoom.end());
@@ -86,6 +86,12 @@ TEST_F(YagiDesignCommand, TheSameAntennaSavedAsADesignACsvOrADeckGivesTheSameChe
   std::vector<std::string> csv_words = {"--design", At("a.csv"), "--frequency",
                                         "144.3",    "--band",    "144:146"};
   csv_words.insert(csv_words.end(), kBoom.begin(), kBoom.end());
+  // The results as CSV, read back: their cut lengths to ten digits.
+  std::vector<std::string> as_csv = {"--frequency", "144.3", "--elements", "6", "--format", "csv"};
+  as_csv.insert(as_csv.end(), kBoom.begin(), kBoom.end());
+  Write("results.csv", Invoke(as_csv).out);
+  std::vector<std::string> results_words = {"--design", At("results.csv"), "--frequency", "144.3"};
+  results_words.insert(results_words.end(), kBoom.begin(), kBoom.end());
   std::vector<std::string> deck_words = {"--design", At("a.nec")};
   deck_words.insert(deck_words.end(), kBoom.begin(), kBoom.end());
   const struct {
@@ -98,6 +104,7 @@ TEST_F(YagiDesignCommand, TheSameAntennaSavedAsADesignACsvOrADeckGivesTheSameChe
       {"design file", {"--design", At("a.json")}, 0, 0},
       {"CSV", csv_words, 0, 0},
       {"NEC-2 deck", deck_words, 1e-6, 1e-3},
+      {"the results' CSV", results_words, 1e-6, 1e-6},
   };
   for (const auto& c : cases) {
     std::vector<std::string> words = c.Words;

@@ -16,6 +16,24 @@ enum Column { kPosition, kLength, kDiameter, kRole, kColumns };
 constexpr std::array<const char*, kColumns> kColumnNames = {"position", "length", "diameter",
                                                             "role"};
 
+// The names a header may give a column, the better first: the program's own results
+// (--format csv) carry the length to cut as cut_length beside the rules' length, and the role
+// as element.
+struct ColumnName {
+  Column Of;
+  const char* Name;
+  bool WithUnit;
+  int Rank;  // 0 before 1
+};
+constexpr std::array<ColumnName, 6> kNames = {{
+    {kPosition, "position", true, 0},
+    {kLength, "cut_length", true, 0},
+    {kLength, "length", true, 1},
+    {kDiameter, "diameter", true, 0},
+    {kRole, "role", false, 0},
+    {kRole, "element", false, 1},
+}};
+
 struct Unit {
   const char* Suffix;
   double Millimetres;
@@ -25,6 +43,7 @@ constexpr std::array<Unit, 3> kUnits = {{{"_mm", 1}, {"_cm", 10}, {"_m", 1000}}}
 struct Header {
   std::array<std::optional<std::size_t>, kColumns> Index;  // the field of each column
   std::array<double, kColumns> Scale{1, 1, 1, 1};          // to millimetres
+  std::array<int, kColumns> Rank{};
 };
 
 std::string Lower(std::string word) {
@@ -33,14 +52,19 @@ std::string Lower(std::string word) {
   return word;
 }
 
+struct Named {
+  const ColumnName* Name;
+  double Millimetres;
+};
+
 // The column a header field names, and its unit; none for a column the reader passes over.
-std::optional<std::pair<Column, double>> Named(const std::string& field) {
+std::optional<Named> NameOf(const std::string& field) {
   const std::string word = Lower(field);
-  if (word == kColumnNames[kRole]) return std::pair{kRole, 1.0};
-  for (int column = kPosition; column < kRole; ++column) {
+  for (const ColumnName& name : kNames) {
+    if (!name.WithUnit && word == name.Name) return Named{&name, 1};
     for (const Unit& unit : kUnits) {
-      if (word == std::string(kColumnNames[column]) + unit.Suffix) {
-        return std::pair{static_cast<Column>(column), unit.Millimetres};
+      if (name.WithUnit && word == std::string(name.Name) + unit.Suffix) {
+        return Named{&name, unit.Millimetres};
       }
     }
   }
@@ -50,14 +74,17 @@ std::optional<std::pair<Column, double>> Named(const std::string& field) {
 std::variant<Header, FileRefusal> ReadHeader(const std::vector<std::string>& fields, int line) {
   Header header;
   for (std::size_t i = 0; i < fields.size(); ++i) {
-    const auto named = Named(fields[i]);
+    const std::optional<Named> named = NameOf(fields[i]);
     if (!named) continue;
-    if (header.Index[named->first]) {
-      return FileRefusal{line, "Die Spalte " + std::string(kColumnNames[named->first]) +
+    const Column column = named->Name->Of;
+    if (header.Index[column] && header.Rank[column] == named->Name->Rank) {
+      return FileRefusal{line, "Die Spalte " + std::string(kColumnNames[column]) +
                                    " steht zweimal in der Kopfzeile."};
     }
-    header.Index[named->first] = i;
-    header.Scale[named->first] = named->second;
+    if (header.Index[column] && header.Rank[column] < named->Name->Rank) continue;
+    header.Index[column] = i;
+    header.Scale[column] = named->Millimetres;
+    header.Rank[column] = named->Name->Rank;
   }
   for (int column = kPosition; column < kRole; ++column) {
     if (!header.Index[column]) {
