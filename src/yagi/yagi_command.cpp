@@ -1,6 +1,8 @@
 #include "yagi/yagi_command.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -180,6 +182,15 @@ bool PlotWords(const CommandWords& words, ArgumentCheck& check, std::optional<Pl
   return true;
 }
 
+// A number as the user would type it, with a decimal comma: "144,3".
+std::string WordOf(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  std::string word = text;
+  std::replace(word.begin(), word.end(), '.', ',');
+  return word;
+}
+
 std::optional<BandEdges> BandWords(ArgumentCheck& check, const std::string& word) {
   const std::size_t colon = word.find(':');
   const auto low = colon == std::string::npos ? std::nullopt : ParseRealWord(word.substr(0, colon));
@@ -265,6 +276,11 @@ std::optional<Request> Check(const CommandWords& words, ArgumentCheck& check) {
   // The dialogue's own limit, so both refuse the same frequencies near 0.
   if (!CheckYagiFrequency(*frequency).empty()) {
     check.Refuse("--frequency", "ist zu klein: die Längen überschreiten den Zahlenbereich.");
+    return std::nullopt;
+  }
+  // The check judges the antenna across the band round its design frequency.
+  if (request.Band && (*frequency < request.Band->LowMhz || *frequency > request.Band->HighMhz)) {
+    check.Refuse("--band", "enthält die Mittenfrequenz nicht (" + WordOf(*frequency) + " MHz).");
     return std::nullopt;
   }
   if (request.Design == Method::kClassic &&
@@ -426,20 +442,21 @@ int RunYagiCommand(const CommandWords& words, CommandContext& context) {
   // The optimised antenna is always shown with its check.
   const bool checking = words.Flag("--check") || words.Flag("--optimise") || request->Plot;
   const BandEdges band = request->Band ? *request->Band : DefaultBand(request->Frequency);
-  std::vector<ResultGroup> tuned;
+  TuningOutcome outcome;
   try {
-    const TuningOutcome outcome = RunTuning(
-        *tuning, {band, context.path_variable, context.err_is_terminal}, model, build, err);
+    outcome = RunTuning(*tuning, {band, context.path_variable, context.err_is_terminal}, model,
+                        build, err);
     if (outcome.Failed && status == 0) status = kAnalysisStatus;
-    tuned = TuningGroups(*tuning, outcome, model);
   } catch (const EndingDuringRuns& ending) {
     if (context.err_is_terminal) err << '\n';  // below the progress line
     return Interrupted(err, words.Flag("--optimise") ? "--optimise" : "--tolerance", ending.signal);
   }
+  std::optional<FeedMatch> network;
+  if (outcome.Matched.Feed) network = outcome.Matched.Feed->Match;
 
-  std::vector<FrequencySweep> sweeps = {{request->Frequency, request->Frequency, 1}};
-  if (checking) sweeps.push_back({band.LowMhz, band.HighMhz, kCheckSteps});
-  const std::string deck = ModelDeck(model, sweeps);
+  const std::string deck =
+      checking ? CheckDeck(model, band)
+               : ModelDeck(model, FrequencySweep{request->Frequency, request->Frequency, 1});
   const std::optional<std::string> nec = words.Word("--nec");
   if (nec == "-") {
     out << deck;
@@ -457,11 +474,12 @@ int RunYagiCommand(const CommandWords& words, CommandContext& context) {
   std::optional<CheckOutcome> checked;
   std::optional<Verdict> verdict;
   if (checking) {
-    const DesignCheck done = CheckDesign(model, band, context.path_variable);
+    const DesignCheck done = CheckDesign(model, band, network, context.path_variable);
     if (done.Result == NecRun::Outcome::kInterrupted) {
       return Interrupted(err, "--check", done.Signal);
     }
-    checked = CheckOutcome{band, done.Validity, done.Figures, done.Findings, done.Problem};
+    checked = CheckOutcome{band,          done.Validity, done.Figures,
+                           done.Findings, done.Problem,  done.FinerProblem};
     if (done.Result == NecRun::Outcome::kAnalysed) {
       verdict = done.Findings;
     } else {
@@ -496,6 +514,7 @@ int RunYagiCommand(const CommandWords& words, CommandContext& context) {
     }
   }
   Results results = YagiResults(build, analysis, checked);
+  const std::vector<ResultGroup> tuned = TuningGroups(*tuning, outcome, model);
   results.top.groups.insert(results.top.groups.end(), tuned.begin(), tuned.end());
   WriteResults(out, results, request->Format);
   if (plotting && !request->Plot->File) {

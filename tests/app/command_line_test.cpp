@@ -17,15 +17,15 @@
 
 #include "app/help_text.h"
 #include "dialogue/number_format.h"
-#include "reflector/reflector_calculator.h"
 #include "reflector/dialogue/reflector_design.h"
+#include "reflector/reflector_calculator.h"
 #include "support/csv_reader.h"
 #include "support/program_run.h"
 #include "support/test_rig.h"
 #include "yagi/design/cut_list.h"
 #include "yagi/design/yagi_deck.h"
-#include "yagi/yagi_calculator.h"
 #include "yagi/dialogue/yagi_design.h"
+#include "yagi/yagi_calculator.h"
 
 namespace parayagi {
 namespace {
@@ -409,9 +409,9 @@ TEST(Program, CalculatesWithoutATerminal) {
 
   // Charts for a terminal, the output a pipe: the results alone on it, and a hint.
   const Spawned plotted =
-      RunProgram(With(Yagi("144.3", "6"), {"--plot", "pattern", "--format", "json"}));
+      RunProgram(With(Yagi("1296.2", "10"), {"--plot", "pattern", "--format", "json"}));
   EXPECT_EQ(plotted.status, 0) << plotted.err;
-  EXPECT_EQ(plotted.out, Invoke(With(Yagi("144.3", "6"), {"--check", "--format", "json"})).out);
+  EXPECT_EQ(plotted.out, Invoke(With(Yagi("1296.2", "10"), {"--check", "--format", "json"})).out);
   EXPECT_EQ(plotted.err,
             "parayagi yagi: --plot zeigt Diagramme nur im Terminal; die Ausgabe geht in eine "
             "Datei oder Pipe. --plot-file DATEI schreibt sie als PNG, SVG oder PDF.\n");

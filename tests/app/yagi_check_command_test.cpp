@@ -75,7 +75,7 @@ TEST(YagiCheckCommand, RefusesWordsThatMakeNoDesign) {
 
 TEST(YagiCheckCommand, ASoundDesignPassesSilentlyWithEveryFigureInJson) {
   const Outcome outcome =
-      Invoke({"--frequency", "144.3", "--elements", "6", "--check", "--format", "json"});
+      Invoke({"--frequency", "1296.2", "--elements", "10", "--check", "--format", "json"});
   ASSERT_EQ(outcome.status, 0) << outcome.err;
   EXPECT_THAT(outcome.err, IsEmpty());
   const nlohmann::json json = nlohmann::json::parse(outcome.out);
@@ -83,24 +83,29 @@ TEST(YagiCheckCommand, ASoundDesignPassesSilentlyWithEveryFigureInJson) {
   EXPECT_TRUE(check.at("passed").get<bool>());
   EXPECT_TRUE(check.at("problems").empty());
   EXPECT_TRUE(check.at("warnings").empty());
-  EXPECT_EQ(check.at("band_low_mhz"), 144);
-  EXPECT_EQ(check.at("band_high_mhz"), 146);
+  EXPECT_EQ(check.at("band_low_mhz"), 1240);
+  EXPECT_EQ(check.at("band_high_mhz"), 1300);
+  EXPECT_FALSE(check.at("matched").get<bool>());
   ASSERT_EQ(check.at("sweep").size(), 11u);
   for (const nlohmann::json& step : check.at("sweep")) {
-    for (const char* key : {"frequency_mhz", "gain_dbi", "front_to_back_db", "impedance_real_ohm",
-                            "impedance_imag_ohm", "swr_50"}) {
+    for (const char* key :
+         {"frequency_mhz", "gain_dbi", "front_to_back_db", "strongest_off_axis_deg",
+          "impedance_real_ohm", "impedance_imag_ohm", "swr_50"}) {
       EXPECT_TRUE(step.at(key).is_number()) << key;
     }
+    EXPECT_EQ(step.at("strongest_off_axis_deg"), 0);
   }
-  EXPECT_LT(check.at("swr_2to1_bandwidth_mhz").at("low").get<double>(), 144.3);
-  EXPECT_GT(check.at("swr_2to1_bandwidth_mhz").at("high").get<double>(), 144.3);
+  EXPECT_LT(check.at("swr_2to1_bandwidth_mhz").at("low").get<double>(), 1296.2);
+  EXPECT_GT(check.at("swr_2to1_bandwidth_mhz").at("high").get<double>(), 1296.2);
   for (const char* key : {"e_plane_beamwidth_deg", "h_plane_beamwidth_deg", "front_to_rear_db",
                           "stacking_side_by_side_cm", "stacking_one_above_other_cm"}) {
     EXPECT_TRUE(check.at(key).is_number()) << key;
   }
-  EXPECT_FALSE(check.at("model").at("extended_kernel").get<bool>());
-  for (const nlohmann::json& element : json.at("elements")) {
-    EXPECT_TRUE(element.at("cut_length_cm").is_number());
+  EXPECT_TRUE(check.at("model").at("extended_kernel").get<bool>());
+  const nlohmann::json& convergence = check.at("convergence");
+  EXPECT_EQ(convergence.at("segments_per_wavelength"), 60);
+  for (const char* key : {"gain_change_db", "front_to_back_change_db", "swr_change"}) {
+    EXPECT_TRUE(convergence.at(key).is_number()) << key;
   }
 }
 
@@ -109,10 +114,11 @@ TEST(YagiCheckCommand, TheRulesUncorrectedOn23cmFailWithOneGermanLinePerProblem)
       Invoke({"--frequency", "1296", "--elements", "15", "--nominal", "--check"});
   EXPECT_EQ(outcome.status, 4);
   EXPECT_THAT(outcome.err,
-              AllOf(HasSubstr("parayagi yagi: Die Antenne strahlt nach hinten: Vor-Rück-"
-                              "Verhältnis -"),
-                    HasSubstr("parayagi yagi: Der Gewinn (-"),
-                    HasSubstr("parayagi yagi: Warnung: Das SWR an 50 Ω ist")));
+              AllOf(HasSubstr("parayagi yagi: Die Antenne strahlt "),
+                    HasSubstr(" nach hinten: Vor-Rück-Verhältnis bis -"),
+                    HasSubstr("parayagi yagi: Der Gewinn liegt "),
+                    HasSubstr("parayagi yagi: Warnung: Das SWR an 50 Ω liegt von 1240 bis "
+                              "1300 MHz über 2")));
   EXPECT_THAT(outcome.out, HasSubstr("Bestanden                             : nein"));
   // --analyse alone gives the same verdict.
   EXPECT_EQ(Invoke({"--frequency", "1296", "--elements", "15", "--nominal", "--analyse"}).status,
@@ -133,7 +139,8 @@ TEST(YagiCheckCommand, TooThickElementsAreOutsideTheModel) {
 TEST(YagiCheckCommand, APoorFrontToBackWarnsButPasses) {
   const Outcome outcome = Invoke({"--frequency", "144.3", "--elements", "15", "--check"});
   EXPECT_EQ(outcome.status, 0);
-  EXPECT_THAT(outcome.err, HasSubstr("parayagi yagi: Warnung: Das Vor-Rück-Verhältnis ist mit "));
+  EXPECT_THAT(outcome.err, HasSubstr("parayagi yagi: Warnung: Das Vor-Rück-Verhältnis liegt von "
+                                     "144,0 bis 146,0 MHz unter 15 dB: bis "));
 }
 
 TEST(YagiCheckCommand, TheBandAndTheBoomAreTheOnesGiven) {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "support/program_run.h"
-#include "yagi/tuning/feed_match.h"
+#include "yagi/design/feed_match.h"
 
 namespace parayagi {
 namespace {

@@ -84,6 +84,28 @@ ResultGroup ValidityGroup(const ModelValidity& validity) {
   return group;
 }
 
+constexpr const char* kConvergenceTitle = "Konvergenz: doppelt so viele Segmente";
+
+ResultGroup ConvergenceGroup(const Convergence& finer) {
+  ResultGroup group = NamedGroup("convergence", kConvergenceTitle);
+  group.quantities = {
+      {"segments_per_wavelength", "Segmente je Wellenlänge", "", finer.SegmentsPerWavelength, 0},
+      {"segments_min", "Segmente je Element, wenigstens", "",
+       static_cast<long long>(finer.SegmentsMin), 0},
+      {"segments_max", "Segmente je Element, höchstens", "",
+       static_cast<long long>(finer.SegmentsMax), 0},
+      {"gain_change_db", "Änderung des Gewinns", "dB", finer.GainChangeDb, 2},
+      {"front_to_back_change_db", "Änderung des Vor-Rück-Verhältnisses", "dB",
+       finer.FrontToBackChangeDb, 2},
+      {"swr_change", "Änderung des SWR", "", finer.SwrChange, 2},
+  };
+  group.notes = {
+      "Die größte Änderung über alle Schritte, fein weniger grob; das Vor-Rück-Verhältnis, wo "
+      "eines unter 30 dB liegt, das SWR, wo eines höchstens 2 ist. Dicke Elemente behalten "
+      "Segmente von wenigstens 2 Radien."};
+  return group;
+}
+
 ResultGroup CheckGroup(const CheckOutcome& check) {
   ResultGroup group =
       NamedGroup("check", "Entwurfsprüfung mit nec2c, Band " + FormatReal(check.Band.LowMhz, 0, 3) +
@@ -93,6 +115,10 @@ ResultGroup CheckGroup(const CheckOutcome& check) {
     return group;
   }
   const CheckFigures& f = *check.Figures;
+  const std::string swr_label = f.Matched ? "SWR an 50 Ohm nach der Anpassung" : "SWR an 50 Ohm";
+  const char* no_width = f.AtDesign.LobeOffBoom() || f.AtDesign.FiresBackwards()
+                             ? "die stärkste Keule zeigt nicht nach vorn"
+                             : "keine Hauptkeule nach vorn";
   group.quantities = {
       {"passed", "Bestanden", "", check.Findings.Passed(), 0},
       {"problems", "Mängel", "", check.Findings.Problems, 0},
@@ -102,10 +128,12 @@ ResultGroup CheckGroup(const CheckOutcome& check) {
       {"gain_dbi", "Gewinn vorwärts", "dBi", f.AtDesign.GainDbi, 2},
       {"front_to_back_db", "Vor-Rück-Verhältnis (180°)", "dB", f.AtDesign.FrontToBackDb, 2},
       {"front_to_rear_db", "Vor-Rück-Verhältnis (rückw. Halbraum)", "dB", f.FrontToRearDb, 2},
+      {"strongest_off_axis_deg", "Stärkste Richtung, Winkel zum Boom", "°",
+       f.AtDesign.Strongest.OffAxisDeg, 0},
       {"e_plane_beamwidth_deg", "Öffnungswinkel E-Ebene (−3 dB)", "°",
-       Maybe(f.EPlaneBeamwidthDeg, "keine Hauptkeule nach vorn"), 1},
+       Maybe(f.EPlaneBeamwidthDeg, no_width), 1},
       {"h_plane_beamwidth_deg", "Öffnungswinkel H-Ebene (−3 dB)", "°",
-       Maybe(f.HPlaneBeamwidthDeg, "keine Hauptkeule nach vorn"), 1},
+       Maybe(f.HPlaneBeamwidthDeg, no_width), 1},
       {"stacking_side_by_side_cm", "Stockungsabstand nebeneinander", "cm",
        Maybe(f.SideBySideCm, "ohne Öffnungswinkel"), 1},
       {"stacking_one_above_other_cm", "Stockungsabstand übereinander", "cm",
@@ -114,7 +142,8 @@ ResultGroup CheckGroup(const CheckOutcome& check) {
        1},
       {"impedance_imag_ohm", "Fußpunktimpedanz, Blindanteil", "Ohm", f.AtDesign.ImpedanceOhm.imag(),
        1},
-      {"swr_50", "SWR an 50 Ohm", "", FiniteValue(f.AtDesign.Swr50), 2},
+      {"swr_50", swr_label, "", FiniteValue(f.AtDesign.Swr50), 2},
+      {"matched", "SWR nach der Anpassung (--match)", "", f.Matched, 0},
   };
   ResultGroup bandwidth = NamedGroup("swr_2to1_bandwidth_mhz", "SWR bis 2 (an 50 Ohm)");
   if (f.Swr2To1) {
@@ -125,24 +154,30 @@ ResultGroup CheckGroup(const CheckOutcome& check) {
   }
   group.groups.push_back(std::move(bandwidth));
   group.groups.push_back(ValidityGroup(check.Validity));
+  group.groups.push_back(f.Finer
+                             ? ConvergenceGroup(*f.Finer)
+                             : MissingGroup("convergence", kConvergenceTitle, check.FinerReason));
   ResultTable sweep{"sweep",
-                    "Über das Band",
+                    f.Matched ? "Über das Band (SWR nach der Anpassung)" : "Über das Band",
                     {{"frequency_mhz", "Frequenz", "MHz", 3},
                      {"gain_dbi", "Gewinn", "dBi", 2},
                      {"front_to_back_db", "V/R", "dB", 1},
+                     {"strongest_off_axis_deg", "Keule", "°", 0},
                      {"impedance_real_ohm", "R", "Ohm", 1},
                      {"impedance_imag_ohm", "X", "Ohm", 1},
                      {"swr_50", "SWR", "", 2}},
                     {}};
   for (const StepFigures& step : f.Sweep) {
     sweep.rows.push_back({step.FrequencyMhz, step.GainDbi, step.FrontToBackDb,
-                          step.ImpedanceOhm.real(), step.ImpedanceOhm.imag(),
-                          FiniteValue(step.Swr50)});
+                          step.Strongest.OffAxisDeg, step.ImpedanceOhm.real(),
+                          step.ImpedanceOhm.imag(), FiniteValue(step.Swr50)});
   }
   group.tables.push_back(std::move(sweep));
   group.notes = {
       "Stockungsabstände nach DL6WU: λ / (2·sin(Öffnungswinkel/2)); nebeneinander "
-      "aus der E-Ebene, übereinander aus der H-Ebene."};
+      "aus der E-Ebene, übereinander aus der H-Ebene.",
+      "Keule: Winkel der stärksten Richtung zum Boom (E- und H-Ebene, in den Schritten des "
+      "Bandes alle 5°); über 90° strahlt die Antenne nach hinten."};
   return group;
 }
 

@@ -59,8 +59,9 @@ TEST(YagiCharts, PatternMarksTheBeamwidthsTheCheckReports) {
     }
     const std::optional<Beamwidth> marked = HalfPowerBeamwidth(curve);
     ASSERT_TRUE(marked) << curve.label;
-    EXPECT_NEAR(marked->width_deg, *widths[k], 1e-9) << curve.label;
-    EXPECT_NEAR(marked->left_deg, 360 - *widths[k] / 2, 1e-9) << curve.label;
+    // The check reports the width to the tenth of a degree the samples hold.
+    EXPECT_NEAR(marked->width_deg, *widths[k], 0.05) << curve.label;
+    EXPECT_NEAR(marked->left_deg, 360 - *widths[k] / 2, 0.05) << curve.label;
   }
 }
 
