@@ -42,6 +42,7 @@ struct Request {
   std::optional<BandEdges> Band;
   std::optional<PlotRequest> Plot;    // the check's charts; asking for them asks for the check
   std::vector<std::string> Warnings;  // where the figures lose their meaning
+  std::string Table;                  // the CSV's table: the cut list, or the check's sweep
 };
 
 constexpr int kMinEvaluations = 20;
@@ -224,8 +225,24 @@ std::optional<Request> Check(const CommandWords& words, ArgumentCheck& check) {
                   {kDefaultElementDiameterMm, std::nullopt, words.Flag("--nominal")},
                   std::nullopt,
                   std::nullopt,
+                  {},
                   {}};
   if (!PlotWords(words, check, request.Plot)) return std::nullopt;
+  if (const std::optional<std::string> table = words.Word("--table")) {
+    if (*table != "elements" && *table != "sweep") {
+      check.Refuse("--table", "\"" + *table + "\" gibt es nicht (elements oder sweep).");
+      return std::nullopt;
+    }
+    if (request.Format != ReportFormat::kCsv) {
+      check.Refuse("--table", "gilt nur für --format csv.");
+      return std::nullopt;
+    }
+    if (*table == "sweep" && !words.Flag("--check") && !words.Flag("--optimise") && !request.Plot) {
+      check.Refuse("--table", "sweep gibt es nur mit --check.");
+      return std::nullopt;
+    }
+    request.Table = *table;
+  }
   if (words.Has("--element-diameter")) {
     const std::optional<double> given = Positive(check, words, "--element-diameter");
     if (!given) return std::nullopt;
@@ -337,16 +354,19 @@ int Interrupted(std::ostream& err, const char* what, int signal) {
   return kSignalStatusBase + signal;
 }
 
-// The element list by the method, with what its boom is.
-YagiBuild Build(const Request& request) {
+// The element list by the method, with what its boom is; a gamma-fed driven element is one
+// rod, bonded to the boom like the others.
+YagiBuild Build(const Request& request, const TuningRequest& tuning) {
+  CutOptions options = request.Options;
+  options.DrivenBonded = tuning.Match && tuning.Match->Kind == MatchKind::kGamma;
   if (request.Design == Method::kClassic) {
     YagiDesign design{};
     design.Frequency = request.Frequency;
     design.ElementCount = static_cast<std::int16_t>(request.Elements);
     DimensionYagi(design);
-    return ClassicBuild(design, request.Options);
+    return ClassicBuild(design, options);
   }
-  return Dl6wuBuild(request.Frequency, request.Elements, request.Options);
+  return Dl6wuBuild(request.Frequency, request.Elements, options);
 }
 
 // The DL6WU driven element is set for resonance by nec2c; its cut length follows.
@@ -403,6 +423,9 @@ const std::vector<CommandOption>& YagiOptions() {
       {"--check", "",
        "Entwurfsprüfung mit nec2c über das Band:\nÖffnungswinkel, Stockungsabstände, SWR-"
        "\nBandbreite, Gültigkeit des Modells; Status 4\nbei einem Mangel"},
+      {"--table", "TABELLE",
+       "mit --format csv: elements (Vorgabe, die\nZuschnittliste) oder sweep (die Prüfung über\n"
+       "das Band)"},
       {"--band", "VON:BIS",
        "Band der Prüfung in MHz (Vorgabe: das\nAmateurfunkband der Frequenz, sonst ±1 %)"},
       {"--plot", "WAS",
@@ -432,7 +455,7 @@ int RunYagiCommand(const CommandWords& words, CommandContext& context) {
   for (const std::string& warning : request->Warnings) {
     err << "parayagi yagi: Warnung: " << warning << '\n';
   }
-  YagiBuild build = Build(*request);
+  YagiBuild build = Build(*request, *tuning);
   int status = 0;
   if (request->Design == Method::kDl6wu && !Resonate(build, context.path_variable, err)) {
     status = kAnalysisStatus;
@@ -513,10 +536,12 @@ int RunYagiCommand(const CommandWords& words, CommandContext& context) {
       return kWriteFailedStatus;
     }
   }
+  const std::optional<CheckFigures> figures = checked ? checked->Figures : std::nullopt;
+  ConfirmGoal(*tuning, figures, outcome, err);
   Results results = YagiResults(build, analysis, checked);
-  const std::vector<ResultGroup> tuned = TuningGroups(*tuning, outcome, model);
+  const std::vector<ResultGroup> tuned = TuningGroups(*tuning, outcome, model, figures);
   results.top.groups.insert(results.top.groups.end(), tuned.begin(), tuned.end());
-  WriteResults(out, results, request->Format);
+  WriteResults(out, results, request->Format, request->Table);
   if (plotting && !request->Plot->File) {
     ShowPlots(*checked->Figures, request->Plot->Charts, context);
   }

@@ -154,9 +154,9 @@ TEST(YagiCheckCommand, TheBandAndTheBoomAreTheOnesGiven) {
   EXPECT_EQ(json.at("mounting"), "through");
   const nlohmann::json& elements = json.at("elements");
   // The driven element passes the boom insulated: half the bonded correction.
-  EXPECT_NEAR(elements[1].at("boom_correction_cm").get<double>() * 2,
-              elements[0].at("boom_correction_cm").get<double>(), 1e-9);
-  EXPECT_GT(elements[0].at("boom_correction_cm").get<double>(), 0.5);
+  EXPECT_NEAR(elements[1].at("boom_correction_mm").get<double>() * 2,
+              elements[0].at("boom_correction_mm").get<double>(), 1e-9);
+  EXPECT_GT(elements[0].at("boom_correction_mm").get<double>(), 5);
 }
 
 TEST(YagiCheckCommand, Dl6wuGivesALongYagiWithAResonantDrivenElement) {

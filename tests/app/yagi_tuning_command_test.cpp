@@ -72,22 +72,37 @@ TEST(YagiTuningCommand, OptimisedCutListWithItsFiguresAndNoProgressInAPipe) {
   EXPECT_EQ(optimisation.at("evaluations"), 60);
   EXPECT_EQ(optimisation.at("seed"), 3);
   EXPECT_TRUE(optimisation.at("goal_met").get<bool>());
-  EXPECT_GE(optimisation.at("front_to_back_db").get<double>(), 10);
-  // The optimised antenna comes with its check, and a goal met holds at every step of it.
-  for (const nlohmann::json& step : json.at("check").at("sweep")) {
+  // The optimised antenna comes with its check; its figures are the check's, and a goal met
+  // holds at every step of it and on the finer model.
+  const nlohmann::json& check = json.at("check");
+  EXPECT_EQ(optimisation.at("gain_dbi"), check.at("gain_dbi"));
+  double least_fb = HUGE_VAL;
+  for (const nlohmann::json& step : check.at("sweep")) {
     EXPECT_GE(step.at("front_to_back_db").get<double>(), 10);
     EXPECT_LE(step.at("swr_50").get<double>(), 2);
+    least_fb = std::min(least_fb, step.at("front_to_back_db").get<double>());
   }
-  // The cut list is the optimised one: its boom unchanged, its lengths those the judge saw.
+  EXPECT_LE(optimisation.at("front_to_back_db").get<double>(), least_fb);
+  EXPECT_GE(optimisation.at("front_to_back_db_finer").get<double>(), 10);
+  EXPECT_LE(optimisation.at("swr_50_finer").get<double>(), 2);
+  // The search judged the band widened by how far the finer model shifts it.
+  const double shift = check.at("convergence").at("frequency_shift_percent").get<double>() / 100;
+  EXPECT_NEAR(optimisation.at("search_band_high_mhz").get<double>() -
+                  optimisation.at("search_band_low_mhz").get<double>(),
+              2 + 146 * std::fabs(shift), 0.2);
+  // The cut list is the optimised one: its boom unchanged, what the optimiser changed in a
+  // column of its own.
   const nlohmann::json& last = json.at("elements").back();
-  EXPECT_NEAR(last.at("position_cm").get<double>(), json.at("boom_length_m").get<double>() * 100,
+  EXPECT_NEAR(last.at("position_mm").get<double>(), json.at("boom_length_m").get<double>() * 1000,
               1e-6);
   for (const nlohmann::json& element : json.at("elements")) {
-    EXPECT_NEAR(element.at("cut_length_cm").get<double>(),
-                element.at("length_cm").get<double>() +
-                    element.at("diameter_correction_cm").get<double>() +
-                    element.at("boom_correction_cm").get<double>(),
+    EXPECT_NEAR(element.at("cut_length_mm").get<double>(),
+                element.at("length_mm").get<double>() +
+                    element.at("diameter_correction_mm").get<double>() +
+                    element.at("boom_correction_mm").get<double>() +
+                    element.at("optimiser_change_mm").get<double>(),
                 1e-6);
+    EXPECT_FALSE(element.contains("match_change_mm"));
   }
 }
 

@@ -59,6 +59,24 @@ double Largest(const std::vector<double>& changes) {
   return largest;
 }
 
+// s with finer(f) = coarse(f (1 + s)) = coarse(f) + s f coarse'(f), by least squares over the
+// steps, the slope between each step's neighbours.
+double ShiftBetween(const std::vector<StepFigures>& coarse, const std::vector<StepFigures>& finer) {
+  double along = 0;
+  double norm = 0;
+  for (std::size_t i = 0; i < coarse.size() && i < finer.size(); ++i) {
+    const StepFigures& below = coarse[i > 0 ? i - 1 : i];
+    const StepFigures& above = coarse[i + 1 < coarse.size() ? i + 1 : i];
+    const double span = above.FrequencyMhz - below.FrequencyMhz;
+    if (!(span > 0)) continue;
+    const std::complex<double> slope =
+        (above.ImpedanceOhm - below.ImpedanceOhm) / span * coarse[i].FrequencyMhz;
+    along += std::real(std::conj(slope) * (finer[i].ImpedanceOhm - coarse[i].ImpedanceOhm));
+    norm += std::norm(slope);
+  }
+  return norm > 0 ? along / norm : 0;
+}
+
 }  // namespace
 
 bool StepFigures::LobeOffBoom() const {
@@ -137,6 +155,7 @@ Convergence ConvergenceOf(const CheckFigures& figures, const std::vector<SweepSt
       {},
       0,
       0,
+      0,
       0};
   for (const SweepStep& step : steps) convergence.Steps.push_back(FiguresOf(step, match));
   std::stable_sort(convergence.Steps.begin(), convergence.Steps.end(), Lower);
@@ -151,6 +170,7 @@ Convergence ConvergenceOf(const CheckFigures& figures, const std::vector<SweepSt
     if (FrontToBackCounts(a, b)) front_to_back.push_back(b.FrontToBackDb - a.FrontToBackDb);
     if (SwrCounts(a, b)) swr.push_back(b.Swr50 - a.Swr50);
   }
+  convergence.FrequencyShift = ShiftBetween(coarse, convergence.Steps);
   convergence.GainChangeDb = Largest(gain);
   convergence.FrontToBackChangeDb = Largest(front_to_back);
   convergence.SwrChange = Largest(swr);

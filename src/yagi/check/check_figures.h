@@ -50,6 +50,9 @@ struct Convergence {
   double GainChangeDb;
   double FrontToBackChangeDb;
   double SwrChange;
+  // The finer model's feed impedances are about the check's at a frequency this share higher
+  // (least squares over the steps): the elements act that much longer electrically.
+  double FrequencyShift;
 };
 
 // Where either model gives more F/B than this, the back is a null whose depth moves with

@@ -107,7 +107,7 @@ TEST(CheckVerdict, AfterAMatchTheSwrIsSaidToBeItsAndNoNetworkIsAskedFor) {
 
 TEST(CheckVerdict, WarnsWhereTheFinerModelMovesTheFiguresThatCount) {
   CheckFigures figures = Band([](double f) { return Step(f, 12, f > 145 ? 40 : 20, 1.4); });
-  Convergence finer{60, 29, 31, {}, 0, 0, 0};
+  Convergence finer{60, 29, 31, {}, 0, 0, 0, 0};
   for (const StepFigures& step : AllSteps(figures)) {
     StepFigures moved = step;
     const double f = step.FrequencyMhz;
