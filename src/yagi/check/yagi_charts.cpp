@@ -43,6 +43,9 @@ PolarChart YagiPatternChart(const CheckFigures& figures) {
 
 XYChart YagiBandChart(const CheckFigures& figures) {
   XYChart chart{"SWR und Gewinn über dem Band", "Frequenz (MHz)", "SWR", "Gewinn (dBi)", {}};
+  chart.left_scale = {kSwrAxisSpan, 1.0};
+  chart.right_scale = {kGainAxisSpanDb, std::nullopt};
+  chart.mark = XMark{figures.AtDesign.FrequencyMhz, Megahertz(figures.AtDesign.FrequencyMhz)};
   XYCurve swr{"SWR", {}, YAxis::kLeft};
   XYCurve gain{"Gewinn", {}, YAxis::kRight};
   for (const StepFigures& step : figures.Sweep) {
