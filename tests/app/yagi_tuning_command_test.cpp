@@ -131,6 +131,22 @@ TEST(YagiTuningCommand, EachMatchStatesTheSwrItsNetworkGivesOnTheNecImpedance) {
   }
 }
 
+// A gamma-fed driven element is one rod, bonded at its centre: through the boom it gets the
+// bonded correction, as the parasitic elements do; other driven elements the insulated one.
+TEST(YagiTuningCommand, TheGammasDrivenElementIsBondedToTheBoom) {
+  for (const char* kind : {"gamma", "hairpin"}) {
+    const Outcome outcome =
+        Invoke({"--frequency", "144.3", "--elements", "6", "--match", kind, "--boom-diameter", "20",
+                "--mounting", "through", "--format", "json"});
+    ASSERT_EQ(outcome.status, 0) << kind << ": " << outcome.err;
+    const nlohmann::json elements = nlohmann::json::parse(outcome.out).at("elements");
+    const double reflector = elements[0].at("boom_correction_mm").get<double>();
+    EXPECT_NEAR(elements[1].at("boom_correction_mm").get<double>(),
+                std::string(kind) == "gamma" ? reflector : reflector / 2, 1e-9)
+        << kind;
+  }
+}
+
 TEST(YagiTuningCommand, ToleranceRunInJsonAndWithoutNec2cStatusThree) {
   const Outcome outcome = Invoke({"--frequency", "144.3", "--elements", "5", "--tolerance", "2",
                                   "--position-tolerance", "3", "--format", "json"});
@@ -141,6 +157,14 @@ TEST(YagiTuningCommand, ToleranceRunInJsonAndWithoutNec2cStatusThree) {
     EXPECT_TRUE(tolerance.at(key).is_number()) << key;
   }
   EXPECT_TRUE(tolerance.at("most_sensitive_element").is_string());
+
+  // Without errors no element is more sensitive than another.
+  const Outcome exact =
+      Invoke({"--frequency", "144.3", "--elements", "5", "--tolerance", "0", "--format", "json"});
+  ASSERT_EQ(exact.status, 0) << exact.err;
+  const nlohmann::json none = nlohmann::json::parse(exact.out).at("tolerance");
+  EXPECT_TRUE(none.at("most_sensitive_element").is_null());
+  EXPECT_EQ(none.at("most_sensitive_element_reason"), "ohne Streuung ändert kein Element etwas");
 
   const Outcome missing =
       Invoke({"--frequency", "144.3", "--elements", "5", "--tolerance", "2"}, "/nowhere");

@@ -53,6 +53,14 @@ std::optional<FeedMatch> MatchFor(const YagiModel& model, std::complex<double> d
   return std::nullopt;
 }
 
+std::optional<double> WantedDrivenReactanceOhm(const FeedMatch& match) {
+  if (const auto* hairpin = std::get_if<HairpinMatch>(&match.Network)) {
+    return hairpin->ElementReactanceOhm;
+  }
+  if (std::holds_alternative<GammaMatch>(match.Network)) return std::nullopt;
+  return 0.0;
+}
+
 double SwrThroughMatch(const FeedMatch& match, std::complex<double> plain_ohm,
                        double frequency_mhz) {
   return StandingWaveRatio(CoaxImpedance(match, FeedSideOhm(match, plain_ohm), frequency_mhz));

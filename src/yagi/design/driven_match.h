@@ -29,6 +29,11 @@ std::variant<FeedMatch, std::string> DesignNetwork(const YagiModel& model,
 std::optional<FeedMatch> MatchFor(const YagiModel& model, std::complex<double> design_ohm,
                                   const MatchChoice& choice);
 
+// The reactance the network wants the driven element to show, which the driven element is set
+// to (shortened or lengthened): capacitive for the hairpin, none for the folded dipole and the
+// quarter-wave line; nothing for the gamma, whose capacitor takes any.
+std::optional<double> WantedDrivenReactanceOhm(const FeedMatch& match);
+
 // The SWR at 50 ohms through `match` at `frequency_mhz` of an element whose NEC model shows
 // `plain_ohm` (the folded dipole's stepped up first).
 double SwrThroughMatch(const FeedMatch& match, std::complex<double> plain_ohm,

@@ -24,18 +24,28 @@ std::optional<BandFigures> FiguresOfSweep(const YagiModel& model,
   const std::complex<double> design_ohm =
       (1 - t) * steps[lower].ImpedanceOhm + t * steps[upper].ImpedanceOhm;
 
+  // The match sets the driven element to the reactance its network wants (FitMatch): each
+  // candidate is judged as if it had been, every step's reactance moved by what that takes at
+  // the design frequency.
   std::optional<FeedMatch> network;
+  std::complex<double> retuned{0, 0};
   if (match) {
     network = MatchFor(model, design_ohm, *match);
     if (!network) return std::nullopt;
+    if (const std::optional<double> wanted = WantedDrivenReactanceOhm(*network)) {
+      retuned = {0, *wanted - design_ohm.imag()};
+      network = MatchFor(model, design_ohm + retuned, *match);
+      if (!network) return std::nullopt;
+    }
   }
   BandFigures figures{gain, HUGE_VAL, 0};
   for (const SweepStep& step : steps) {
     figures.FrontToBackDb =
         std::min(figures.FrontToBackDb, step.ForwardGainDbi() - step.BackGainDbi());
-    figures.Swr = std::max(figures.Swr,
-                           network ? SwrThroughMatch(*network, step.ImpedanceOhm, step.FrequencyMhz)
-                                   : StandingWaveRatio(step.ImpedanceOhm));
+    figures.Swr =
+        std::max(figures.Swr,
+                 network ? SwrThroughMatch(*network, step.ImpedanceOhm + retuned, step.FrequencyMhz)
+                         : StandingWaveRatio(step.ImpedanceOhm));
   }
   return figures;
 }

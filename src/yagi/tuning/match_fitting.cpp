@@ -45,10 +45,7 @@ MatchFitting FitMatch(const MatchChoice& choice, const BandEdges& band,
     auto& driven = model.Elements[static_cast<std::size_t>(FeedTag(model) - 1)];
     for (int round = 0; round < kResonanceRounds && std::holds_alternative<FeedMatch>(network);
          ++round) {
-      const double target =
-          choice.Kind == MatchKind::kHairpin
-              ? std::get<HairpinMatch>(std::get<FeedMatch>(network).Network).ElementReactanceOhm
-              : 0;
+      const double target = WantedDrivenReactanceOhm(std::get<FeedMatch>(network)).value_or(0);
       const double cut = ShorteningForReactanceCm(run.DesignOhm, target, model.FrequencyMhz,
                                                   driven.LengthCm, driven.DiameterMm);
       driven.LengthCm -= cut;
