@@ -62,7 +62,8 @@ const std::vector<CommandOption>& TuningOptions() {
   static const std::vector<CommandOption> options = {
       {"--optimise", "",
        "Längen und Positionen mit nec2c optimieren:\nhöchster Gewinn bei Vor-Rück-Verhältnis\n"
-       "und SWR im Band (--check-Band); mit Prüfung"},
+       "und SWR im Band (--check-Band); mit Prüfung;\nerreicht in jedem Schritt und mit doppelt\n"
+       "so vielen Segmenten"},
       {"--free-boom", "", "mit --optimise: die Boomlänge darf sich\nändern"},
       {"--min-fb", "DB",
        "Ziel der Optimierung: Vor-Rück-Verhältnis\nim Band mindestens (Vorgabe 20)"},
@@ -70,9 +71,12 @@ const std::vector<CommandOption>& TuningOptions() {
       {"--evaluations", "N", "nec2c-Rechnungen der Optimierung\n(Vorgabe 1200)"},
       {"--seed", "N", "Startwert des Zufalls für --optimise und\n--tolerance (Vorgabe 1)"},
       {"--tolerance", "MM",
-       "Nachbau-Toleranz: 200 Nachbauten mit so\nstreuenden Längen (Standardabweichung)"},
+       "Nachbau-Toleranz: 200 Nachbauten mit so\nstreuenden Längen (Standardabweichung) und\n"
+       "das Element, das allein am meisten ändert"},
       {"--position-tolerance", "MM", "mit --tolerance: Streuung der Positionen\n(Vorgabe 0)"},
-      {"--match", "ART", "Anpassung an 50 Ohm: folded-dipole, hairpin,\ngamma oder quarter-wave"},
+      {"--match", "ART",
+       "Anpassung an 50 Ohm: folded-dipole, hairpin,\ngamma oder quarter-wave; Prüfung und\n"
+       "Optimierung rechnen das SWR nach ihr"},
       {"--velocity-factor", "VF",
        "Verkürzungsfaktor des Koaxkabels für Balun\nund Viertelwellenleitung (Vorgabe 0,66)"},
   };
@@ -421,13 +425,16 @@ const std::vector<CommandOption>& YagiOptions() {
       {"--analyse", "",
        "mit nec2c nachrechnen: Gewinn, Vor-Rück-\nVerhältnis, Fußpunktimpedanz, SWR an 50 Ohm"},
       {"--check", "",
-       "Entwurfsprüfung mit nec2c über das Band:\nÖffnungswinkel, Stockungsabstände, SWR-"
-       "\nBandbreite, Gültigkeit des Modells; Status 4\nbei einem Mangel"},
+       "Entwurfsprüfung mit nec2c in jedem Schritt\ndes Bandes: Mängel und Warnungen mit ihren\n"
+       "Frequenzen, Öffnungswinkel, Stockungs-\nabstände, SWR-Bandbreite (mit --match nach\n"
+       "der Anpassung), Gültigkeit und Konvergenz\ndes Modells (doppelt so viele Segmente);\n"
+       "Status 4 bei einem Mangel"},
       {"--table", "TABELLE",
        "mit --format csv: elements (Vorgabe, die\nZuschnittliste) oder sweep (die Prüfung über\n"
        "das Band)"},
       {"--band", "VON:BIS",
-       "Band der Prüfung in MHz (Vorgabe: das\nAmateurfunkband der Frequenz, sonst ±1 %)"},
+       "Band der Prüfung in MHz, mit der Frequenz\n(Vorgabe: das Amateurfunkband der Frequenz,\n"
+       "sonst ±1 %)"},
       {"--plot", "WAS",
        "Diagramme der Prüfung (schließt --check ein)\nim Terminal unter den Ergebnissen: pattern\n"
        "(Richtdiagramm E- und H-Ebene), swr (SWR\nund Gewinn über dem Band) oder all"},

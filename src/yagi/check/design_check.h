@@ -37,6 +37,18 @@ std::vector<Sweep> CheckSweeps(const YagiModel& model, const BandEdges& band);
 // The card deck of those sweeps, the antenna's as the check computes it.
 std::string CheckDeck(const YagiModel& model, const BandEdges& band);
 
+// The finer model runs beside it in this many runs, each a few of its frequencies: nec2c solves
+// every frequency anew, so the runs together cost what one would, on more cores.
+inline constexpr int kFinerRuns = 4;
+
+// What the check runs at once: its own model over CheckSweeps, then the finer model at the
+// same frequencies, forward and back alone, in kFinerRuns runs.
+struct CheckRun {
+  NecModel Model;
+  std::vector<Sweep> Sweeps;
+};
+std::vector<CheckRun> CheckRuns(const YagiModel& model, const BandEdges& band);
+
 struct DesignCheck {
   NecRun::Outcome Result;
   std::string Problem;  // with kFailed
@@ -48,7 +60,7 @@ struct DesignCheck {
   int Signal = 0;                       // with kInterrupted
 };
 
-// Both runs at once, the SWR through `match` when there is one.
+// Every run at once, the SWR through `match` when there is one.
 DesignCheck CheckDesign(const YagiModel& model, const BandEdges& band,
                         const std::optional<FeedMatch>& match, std::string_view path_variable);
 
