@@ -1,13 +1,12 @@
 #include "yagi/yagi_command.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "dialogue/chart_render.h"
 #include "dialogue/command_refusal.h"
+#include "dialogue/number_format.h"
 #include "dialogue/number_parse.h"
 #include "dialogue/result_writers.h"
 #include "dialogue/wavelength.h"
@@ -187,15 +186,6 @@ bool PlotWords(const CommandWords& words, ArgumentCheck& check, std::optional<Pl
   return true;
 }
 
-// A number as the user would type it, with a decimal comma: "144,3".
-std::string WordOf(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", value);
-  std::string word = text;
-  std::replace(word.begin(), word.end(), '.', ',');
-  return word;
-}
-
 std::optional<BandEdges> BandWords(ArgumentCheck& check, const std::string& word) {
   const std::size_t colon = word.find(':');
   const auto low = colon == std::string::npos ? std::nullopt : ParseRealWord(word.substr(0, colon));
@@ -301,7 +291,8 @@ std::optional<Request> Check(const CommandWords& words, ArgumentCheck& check) {
   }
   // The check judges the antenna across the band round its design frequency.
   if (request.Band && (*frequency < request.Band->LowMhz || *frequency > request.Band->HighMhz)) {
-    check.Refuse("--band", "enthält die Mittenfrequenz nicht (" + WordOf(*frequency) + " MHz).");
+    check.Refuse("--band", "enthält die Mittenfrequenz nicht (" +
+                               GermanNumber(*frequency, DecimalsNeeded(*frequency, 6)) + " MHz).");
     return std::nullopt;
   }
   if (request.Design == Method::kClassic &&

@@ -30,10 +30,7 @@ std::string LimitLine(ModelLimit limit, const ModelValidity& validity) {
 int FrequencyDecimals(const std::vector<StepFigures>& steps) {
   int decimals = 0;
   for (const StepFigures& step : steps) {
-    while (decimals < 3 && std::fabs(std::round(step.FrequencyMhz * std::pow(10, decimals)) -
-                                     step.FrequencyMhz * std::pow(10, decimals)) > 1e-6) {
-      ++decimals;
-    }
+    decimals = std::max(decimals, DecimalsNeeded(step.FrequencyMhz, 3));
   }
   return decimals;
 }
