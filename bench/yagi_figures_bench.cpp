@@ -307,12 +307,19 @@ void CheckCost() {
   const double before = MedianMs(kRounds, [&] { bare(whole_turns); });
   const double after = MedianMs(kRounds, [&] { bare(decks.front()); });
   const double finer_ms = MedianMs(kRounds, [&] { bare(finer); });
-  const double all = MedianMs(kRounds, [&] {
-    RunInParallel(decks.size(), CoreCount(), [&](std::size_t i) { bare(decks[i]); });
-  });
-  const double check = MedianMs(kRounds, [&] {
-    if (!CheckDesign(model, band, std::nullopt, Path()).Figures) std::exit(3);
-  });
+  // Round by round, one after the other, so that a busy machine weighs on both alike.
+  std::vector<double> all_ms;
+  std::vector<double> check_ms;
+  for (int round = 0; round < kRounds; ++round) {
+    all_ms.push_back(MedianMs(1, [&] {
+      RunInParallel(decks.size(), CoreCount(), [&](std::size_t i) { bare(decks[i]); });
+    }));
+    check_ms.push_back(MedianMs(1, [&] {
+      if (!CheckDesign(model, band, std::nullopt, Path()).Figures) std::exit(3);
+    }));
+  }
+  const double all = Median(all_ms);
+  const double check = Median(check_ms);
   const double ratio = check / all;
   std::printf(
       "\n--check, 144.3 MHz 15 el, %d steps, %u cores: the check's deck %.1f ms (whole turns at "
@@ -325,7 +332,12 @@ void CheckCost() {
 }  // namespace
 }  // namespace parayagi::bench
 
-int main() {
+int main(int argc, char** argv) {
+  // "cost": the --check row alone.
+  if (argc > 1 && std::string(argv[1]) == "cost") {
+    parayagi::bench::CheckCost();
+    return 0;
+  }
   parayagi::bench::ReferenceScan();
   parayagi::bench::CutListTargets();
   parayagi::bench::Dl6wuTargets();
