@@ -4,6 +4,7 @@
 #include "yagi/design/thin_wire_reactance.h"
 
 namespace parayagi {
+
 double DiameterCorrectionCm(double length_cm, double diameter_mm, double wavelength_cm,
                             double reference) {
   const double length = length_cm / wavelength_cm;
@@ -13,12 +14,12 @@ double DiameterCorrectionCm(double length_cm, double diameter_mm, double wavelen
 }
 
 std::optional<double> ElementBoomCorrectionCm(ElementRole role, const std::optional<Boom>& boom,
-                                              double wavelength_cm) {
+                                              bool driven_bonded, double wavelength_cm) {
   if (!boom) return 0.0;
-  const BoomMounting mounting =
-      role == ElementRole::kDriven && boom->Mounting == BoomMounting::kThrough
-          ? BoomMounting::kInsulated
-          : boom->Mounting;
+  const BoomMounting mounting = role == ElementRole::kDriven && !driven_bonded &&
+                                        boom->Mounting == BoomMounting::kThrough
+                                    ? BoomMounting::kInsulated
+                                    : boom->Mounting;
   return BoomCorrectionCm(mounting, boom->DiameterMm, wavelength_cm);
 }
 
@@ -31,11 +32,11 @@ std::optional<std::vector<CutElement>> CutList(const std::vector<YagiElement>& e
         options.Nominal ? 0
                         : DiameterCorrectionCm(element.LengthCm, options.ElementDiameterMm,
                                                wavelength_cm, options.ReferenceDiameterWavelengths);
-    const std::optional<double> boom =
-        ElementBoomCorrectionCm(element.Role, options.OnBoom, wavelength_cm);
+    const std::optional<double> boom = ElementBoomCorrectionCm(element.Role, options.OnBoom,
+                                                               options.DrivenBonded, wavelength_cm);
     if (!boom) return std::nullopt;
     cut.push_back({element.Role, element.Director, element.PositionCm, element.LengthCm, diameter,
-                   *boom, element.LengthCm + diameter + *boom, options.ElementDiameterMm});
+                   *boom, 0, 0, element.LengthCm + diameter + *boom, options.ElementDiameterMm});
   }
   return cut;
 }

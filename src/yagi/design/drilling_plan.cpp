@@ -3,12 +3,13 @@
 namespace parayagi {
 namespace {
 
-HoleFor HoleOf(const ModelElement& element, const std::optional<Boom>& boom) {
+HoleFor HoleOf(const ModelElement& element, const std::optional<Boom>& boom, bool driven_bonded) {
   if (!boom) return HoleFor::kElement;
   switch (boom->Mounting) {
     case BoomMounting::kThrough:
-      // The feed gap cannot touch the boom.
-      return element.Role == ElementRole::kDriven ? HoleFor::kInsulator : HoleFor::kElement;
+      // A feed gap cannot touch the boom.
+      return element.Role == ElementRole::kDriven && !driven_bonded ? HoleFor::kInsulator
+                                                                     : HoleFor::kElement;
     case BoomMounting::kInsulated:
       return HoleFor::kInsulator;
     case BoomMounting::kAbove:
@@ -32,13 +33,13 @@ double HoleDiameterMm(HoleFor hole, double element_mm) {
 }  // namespace
 
 DrillingPlan PlanDrilling(const YagiModel& model, const std::optional<Boom>& boom,
-                          double overhang_mm) {
-  DrillingPlan plan{overhang_mm, 2 * overhang_mm, {}};
+                          bool driven_bonded, double overhang_mm) {
+  DrillingPlan plan{boom, driven_bonded, overhang_mm, 2 * overhang_mm, {}};
   if (model.Elements.empty()) return plan;
   const double rear_cm = model.Elements.front().PositionCm;
   for (std::size_t i = 0; i < model.Elements.size(); ++i) {
     const ModelElement& element = model.Elements[i];
-    const HoleFor hole = HoleOf(element, boom);
+    const HoleFor hole = HoleOf(element, boom, driven_bonded);
     std::optional<double> from_previous;
     if (i > 0) from_previous = (element.PositionCm - model.Elements[i - 1].PositionCm) * 10;
     plan.Holes.push_back({element.Role, element.Director,
@@ -49,12 +50,17 @@ DrillingPlan PlanDrilling(const YagiModel& model, const std::optional<Boom>& boo
   return plan;
 }
 
-std::string DrillingAssumption(const std::optional<Boom>& boom) {
+std::string DrillingAssumption(const DrillingPlan& plan) {
+  const std::optional<Boom>& boom = plan.OnBoom;
   if (!boom) {
     return "Boom aus Isolierstoff (Holz, Kunststoff): jede Bohrung so weit wie ihr Element.";
   }
   switch (boom->Mounting) {
     case BoomMounting::kThrough:
+      if (plan.DrivenBonded) {
+        return "Durch den Metallboom, leitend verbunden, auch der Strahler der Gamma-Anpassung: "
+               "jede Bohrung so weit wie ihr Element.";
+      }
       return "Durch den Metallboom, leitend verbunden: die Bohrung so weit wie das Element; der "
              "Strahler isoliert in einer Hülse mit 2 mm Wand, 4 mm weiter.";
     case BoomMounting::kInsulated:

@@ -13,7 +13,7 @@
 #include "yagi/check/design_check.h"
 #include "yagi/design/cut_list.h"
 #include "yagi/files/file_elements.h"
-#include "yagi/tuning/band_judge.h"
+#include "yagi/design/driven_match.h"
 
 namespace parayagi {
 

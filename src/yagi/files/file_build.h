@@ -13,10 +13,12 @@
 namespace parayagi {
 
 // `lengths_to_cut`: the file's lengths are what is cut, the boom's correction taken off for
-// the model; otherwise they are the model's and the correction is added to cut. None when the
-// boom is too thick for its correction.
+// the model; otherwise they are the model's and the correction is added to cut.
+// `driven_bonded`: the driven element is bonded to a boom it passes (a gamma match). None when
+// the boom is too thick for its correction.
 std::optional<YagiBuild> BuildOfFile(const std::vector<FileElement>& elements, double frequency_mhz,
-                                     const std::optional<Boom>& boom, bool lengths_to_cut);
+                                     const std::optional<Boom>& boom, bool driven_bonded,
+                                     bool lengths_to_cut);
 
 // The build as built, with the band it was checked over, the network it was matched with and
 // the boom's overhang; Program and Name as given.

@@ -19,7 +19,7 @@ std::string HoleWord(HoleFor hole) {
 
 }  // namespace
 
-ResultGroup DrillingGroup(const DrillingPlan& plan, const std::optional<Boom>& boom) {
+ResultGroup DrillingGroup(const DrillingPlan& plan) {
   ResultGroup group = NamedGroup("drilling", "Bohrplan des Booms");
   group.quantities = {
       {"boom_length_mm", "Boom zuschneiden auf", "mm", plan.BoomLengthMm, 1},
@@ -45,7 +45,7 @@ ResultGroup DrillingGroup(const DrillingPlan& plan, const std::optional<Boom>& b
          hole.DiameterMm, HoleWord(hole.For)});
   }
   group.tables.push_back(std::move(holes));
-  group.notes = {DrillingAssumption(boom)};
+  group.notes = {DrillingAssumption(plan)};
   return group;
 }
 

@@ -38,6 +38,7 @@ const std::vector<std::string_view> kCheckKeys = {"gain_dbi",
                                                   "front_to_rear_db",
                                                   "e_plane_beamwidth_deg",
                                                   "h_plane_beamwidth_deg",
+                                                  "strongest_off_axis_deg",
                                                   "swr_50",
                                                   "impedance_real_ohm",
                                                   "impedance_imag_ohm",
@@ -191,8 +192,14 @@ Block CheckBlock(const SheetContent& c, SheetPen& measure) {
                                     : band->missing   ? "– (" + band->missing->reason + ")"
                                                       : "–"});
   }
+  // The model's limits, and how far its figures move with twice the segments.
   std::vector<Row> validity;
   if (const ResultGroup* model = GroupNamed(*check, "model")) validity = Rows(*model);
+  if (const ResultGroup* finer = GroupNamed(*check, "convergence")) {
+    validity.push_back({finer->title + ":", ""});
+    if (finer->missing) validity.push_back({"", "– (" + finer->missing->reason + ")"});
+    for (Row& row : Rows(*finer)) validity.push_back(std::move(row));
+  }
   std::vector<std::string> verdict;
   for (const Quantity& q : check->quantities) {
     if (q.key == "passed") verdict.push_back("Bestanden: " + ValueText(q));
@@ -249,7 +256,7 @@ Block Tables(const SheetContent& c, SheetPen& measure) {
       "hinteren Boomende aus; Abstand: vom Loch davor. Boom " +
           Millimetres(c.Drilling.BoomLengthMm) + " mm lang zuschneiden, " +
           Millimetres(c.Drilling.OverhangMm) + " mm Überstand an jedem Ende. " +
-          DrillingAssumption(c.Build.Options.OnBoom),
+          DrillingAssumption(c.Drilling),
       kContentMm);
   for (const std::string& note : c.Build.Notes) {
     for (std::string& line : Wrapped(measure, note, kContentMm)) notes.push_back(std::move(line));

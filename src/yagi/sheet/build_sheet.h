@@ -15,7 +15,7 @@
 #include "yagi/design/drilling_plan.h"
 #include "yagi/design/yagi_build.h"
 #include "yagi/design/yagi_model.h"
-#include "yagi/tuning/feed_match.h"
+#include "yagi/design/feed_match.h"
 
 namespace parayagi {
 

@@ -3,7 +3,7 @@
 // dimensions written at its parts.
 
 #include "yagi/sheet/sheet_pen.h"
-#include "yagi/tuning/feed_match.h"
+#include "yagi/design/feed_match.h"
 
 namespace parayagi {
 

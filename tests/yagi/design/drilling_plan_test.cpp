@@ -22,7 +22,7 @@ TEST(DrillingPlan, HolesFromTheRearEndAndAsWideAsTheMountingNeeds) {
       {Boom{20, BoomMounting::kAbove}, {4.5, 4.5, 4.5}},  // the holders' screws
   };
   for (const auto& c : cases) {
-    const DrillingPlan plan = PlanDrilling(kModel, c.OnBoom, 25);
+    const DrillingPlan plan = PlanDrilling(kModel, c.OnBoom, false, 25);
     ASSERT_EQ(plan.Holes.size(), 3u);
     EXPECT_EQ(plan.BoomLengthMm, 900);
     const double from_rear[] = {25, 425, 875};
@@ -33,6 +33,9 @@ TEST(DrillingPlan, HolesFromTheRearEndAndAsWideAsTheMountingNeeds) {
     EXPECT_FALSE(plan.Holes[0].FromPreviousMm);
     EXPECT_DOUBLE_EQ(*plan.Holes[2].FromPreviousMm, 450);
   }
+  // A gamma-fed driven element has no gap: bonded through the boom like the others.
+  EXPECT_DOUBLE_EQ(
+      PlanDrilling(kModel, Boom{20, BoomMounting::kThrough}, true, 25).Holes[1].DiameterMm, 10);
 }
 
 }  // namespace
