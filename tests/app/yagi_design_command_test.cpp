@@ -67,7 +67,9 @@ void ExpectAlike(const Json& a, const Json& b, double relative, double within,
   }
 }
 
-const std::vector<std::string> kBoom = {"--boom-diameter", "20", "--mounting", "insulated"};
+// Through a metal boom, fed by a gamma match: the driven element bonded like the others.
+const std::vector<std::string> kBoom = {"--boom-diameter", "20",      "--mounting",
+                                        "through",         "--match", "gamma"};
 
 TEST_F(YagiDesignCommand, TheSameAntennaAsADesignACsvADeckOrItsResultsGivesTheSameCheck) {
   std::vector<std::string> first = {"--frequency", "144.3", "--elements", "6", "--check", "--save",
@@ -101,7 +103,7 @@ TEST_F(YagiDesignCommand, TheSameAntennaAsADesignACsvADeckOrItsResultsGivesTheSa
     double Relative;
     double WithinMm;
   } cases[] = {
-      {"design file", {"--design", At("a.json")}, 0, 0},
+      {"design file (its match as built)", {"--design", At("a.json")}, 0, 0},
       {"CSV", csv_words, 0, 0},
       {"NEC-2 deck", deck_words, 1e-6, 1e-3},
       {"the results' CSV", results_words, 1e-6, 1e-6},
@@ -109,9 +111,14 @@ TEST_F(YagiDesignCommand, TheSameAntennaAsADesignACsvADeckOrItsResultsGivesTheSa
   for (const auto& c : cases) {
     std::vector<std::string> words = c.Words;
     words.push_back("--check");
-    const Json loaded = Results(words);
+    Json loaded = Results(words);
     ASSERT_TRUE(loaded.contains("check")) << c.Format;
     ExpectAlike(built.at("check"), loaded.at("check"), c.Relative, 0, c.Format);
+    // The design file's match is designed again for its elements, and says so.
+    loaded.at("match").erase("notes");
+    Json match = built.at("match");
+    match.erase("notes");
+    ExpectAlike(match, loaded.at("match"), c.Relative, 0, c.Format);
     ExpectAlike(built.at("drilling"), loaded.at("drilling"), c.Relative, c.WithinMm, c.Format);
     ASSERT_EQ(loaded.at("elements").size(), 6u) << c.Format;
     for (std::size_t i = 0; i < 6; ++i) {
