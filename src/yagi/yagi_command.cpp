@@ -424,9 +424,9 @@ YagiBuild Build(const Request& request, const TuningRequest& tuning, const FileW
   options.DrivenBonded = tuning.Match && tuning.Match->Kind == MatchKind::kGamma;
   if (file.Loaded) {
     // The file's boom was checked with its words.
-    YagiBuild build = *BuildOfFile(file.Loaded->Input.Design.Elements, request.Frequency,
-                                   options.OnBoom, options.DrivenBonded,
-                                   file.Loaded->Input.LengthsToCut);
+    YagiBuild build =
+        *BuildOfFile(file.Loaded->Input.Design.Elements, request.Frequency, options.OnBoom,
+                     options.DrivenBonded, file.Loaded->Input.LengthsToCut);
     build.Notes = file.Loaded->Input.Design.Notes;
     return build;
   }
@@ -649,8 +649,7 @@ int RunYagiCommand(const CommandWords& words, CommandContext& context) {
   const std::optional<CheckFigures> figures = checked ? checked->Figures : std::nullopt;
   ConfirmGoal(*tuning, figures, outcome, err);
   Results results = YagiResults(build, analysis, checked);
-  results.top.groups.insert(results.top.groups.begin(),
-                            DrillingGroup(drilling));
+  results.top.groups.insert(results.top.groups.begin(), DrillingGroup(drilling));
   const std::vector<ResultGroup> tuned = TuningGroups(*tuning, outcome, model, figures);
   results.top.groups.insert(results.top.groups.end(), tuned.begin(), tuned.end());
   if (file->Loaded) {

@@ -16,10 +16,10 @@ double DiameterCorrectionCm(double length_cm, double diameter_mm, double wavelen
 std::optional<double> ElementBoomCorrectionCm(ElementRole role, const std::optional<Boom>& boom,
                                               bool driven_bonded, double wavelength_cm) {
   if (!boom) return 0.0;
-  const BoomMounting mounting = role == ElementRole::kDriven && !driven_bonded &&
-                                        boom->Mounting == BoomMounting::kThrough
-                                    ? BoomMounting::kInsulated
-                                    : boom->Mounting;
+  const BoomMounting mounting =
+      role == ElementRole::kDriven && !driven_bonded && boom->Mounting == BoomMounting::kThrough
+          ? BoomMounting::kInsulated
+          : boom->Mounting;
   return BoomCorrectionCm(mounting, boom->DiameterMm, wavelength_cm);
 }
 
@@ -32,8 +32,8 @@ std::optional<std::vector<CutElement>> CutList(const std::vector<YagiElement>& e
         options.Nominal ? 0
                         : DiameterCorrectionCm(element.LengthCm, options.ElementDiameterMm,
                                                wavelength_cm, options.ReferenceDiameterWavelengths);
-    const std::optional<double> boom = ElementBoomCorrectionCm(element.Role, options.OnBoom,
-                                                               options.DrivenBonded, wavelength_cm);
+    const std::optional<double> boom =
+        ElementBoomCorrectionCm(element.Role, options.OnBoom, options.DrivenBonded, wavelength_cm);
     if (!boom) return std::nullopt;
     cut.push_back({element.Role, element.Director, element.PositionCm, element.LengthCm, diameter,
                    *boom, 0, 0, element.LengthCm + diameter + *boom, options.ElementDiameterMm});

@@ -9,7 +9,7 @@ HoleFor HoleOf(const ModelElement& element, const std::optional<Boom>& boom, boo
     case BoomMounting::kThrough:
       // A feed gap cannot touch the boom.
       return element.Role == ElementRole::kDriven && !driven_bonded ? HoleFor::kInsulator
-                                                                     : HoleFor::kElement;
+                                                                    : HoleFor::kElement;
     case BoomMounting::kInsulated:
       return HoleFor::kInsulator;
     case BoomMounting::kAbove:

@@ -27,13 +27,14 @@ ResultGroup DrillingGroup(const DrillingPlan& plan) {
   };
   ResultTable holes{"holes",
                     "",
-                    {{"element", "Element", "", 0},
-                     {"director", "Nr.", "", 0},
+                    {{"element", "Element", "", 0, false},
+                     {"director", "Nr.", "", 0, false},
                      {"name", "Bezeichnung", "", 0},
                      {"from_rear_end_mm", "ab hinterem Ende", "mm", 1},
                      {"from_previous_mm", "vom Loch davor", "mm", 1},
                      {"hole_diameter_mm", "Bohrung", "mm", 1},
-                     {"hole_for", "für", "", 0}},
+                     // The note below says what each hole is for.
+                     {"hole_for", "für", "", 0, false}},
                     {}};
   for (const DrillHole& hole : plan.Holes) {
     holes.rows.push_back(

@@ -187,9 +187,8 @@ Results YagiResults(const YagiBuild& build, const std::optional<AnalysisOutcome>
   if (build.Options.OnBoom) {
     top.quantities.push_back(
         {"boom_diameter_mm", "Boomdurchmesser", "mm", build.Options.OnBoom->DiameterMm, 1});
-    top.quantities.push_back(
-        {"mounting", "Befestigung", "", std::string(MountingWord(build.Options.OnBoom->Mounting)),
-         0});
+    top.quantities.push_back({"mounting", "Befestigung", "",
+                              std::string(MountingWord(build.Options.OnBoom->Mounting)), 0});
   }
   // Millimetres on every band, to the tenth: on 23 cm and above the directors differ by
   // about a millimetre. What the match and the optimiser changed stand apart, where they did.
@@ -244,8 +243,10 @@ Results YagiResults(const YagiBuild& build, const std::optional<AnalysisOutcome>
     top.notes.push_back("Zuschnitt: aus der Datei" + changes +
                         "; Länge: so lang wirkt das Element am Boom, so rechnet nec2c.");
   } else {
-    top.notes.push_back("Länge: nach dem Verfahren, für d/λ = 0,0025; Zuschnitt: Länge + Dicke + "
-                        "Boom" + changes + ".");
+    top.notes.push_back(
+        "Länge: nach dem Verfahren, für d/λ = 0,0025; Zuschnitt: Länge + Dicke + "
+        "Boom" +
+        changes + ".");
     top.notes.push_back(
         "Dicke: gleicher Blindwiderstand am Speisepunkt (Dünndrahttheorie) wie bei d/λ = "
         "0,0025.");
