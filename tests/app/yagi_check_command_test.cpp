@@ -52,8 +52,8 @@ TEST(YagiCheckCommand, RefusesWordsThatMakeNoDesign) {
       // 15 mm at 1296 MHz is 0.065 wavelength.
       {{"--frequency", "1296", "--elements", "5", "--boom-diameter", "15", "--mounting", "through"},
        "parayagi yagi: --boom-diameter ist zu dick: die Boomkorrektur gilt nur unter 0,055 "
-       "Wellenlängen; die Elemente über den Boom setzen (--mounting above) oder einen "
-       "dünneren Boom nehmen."},
+       "Wellenlängen, bei 1296 MHz unter 12,7 mm; die Elemente über den Boom setzen "
+       "(--mounting above) oder einen dünneren Boom nehmen."},
       {{"--frequency", "144", "--elements", "5", "--band", "144:146"},
        "parayagi yagi: --band gilt nur für --check, --plot, --optimise, --tolerance und --match."},
       {{"--frequency", "144", "--elements", "5", "--check", "--band", "144-146"},
@@ -62,8 +62,8 @@ TEST(YagiCheckCommand, RefusesWordsThatMakeNoDesign) {
        "parayagi yagi: --band muss mit einer Frequenz über 0 beginnen und bis zu einer "
        "höheren reichen."},
       {{"--frequency", "144", "--elements", "5", "--nec", "-", "--check"},
-       "parayagi yagi: --nec - schreibt nur die Kartenliste; --format, --analyse und --check "
-       "gehen mit --nec DATEI."},
+       "parayagi yagi: --nec - schreibt nur die Kartenliste; --format, --analyse, --check und "
+       "--tolerance gehen mit --nec DATEI."},
   };
   for (const auto& c : cases) {
     const Outcome outcome = Invoke(c.Arguments);
@@ -123,8 +123,9 @@ TEST(YagiCheckCommand, TheRulesUncorrectedOn23cmFailWithOneGermanLinePerProblem)
 }
 
 TEST(YagiCheckCommand, TooThickElementsAreOutsideTheModel) {
-  const Outcome outcome =
-      Invoke({"--frequency", "1296", "--elements", "6", "--element-diameter", "12", "--check"});
+  // Uncorrected: the cut list's diameter correction refuses them.
+  const Outcome outcome = Invoke({"--frequency", "1296", "--elements", "6", "--element-diameter",
+                                  "12", "--nominal", "--check"});
   EXPECT_EQ(outcome.status, 4);
   EXPECT_THAT(outcome.err, HasSubstr("parayagi yagi: Die Elemente sind zu dick für das "
                                      "Dünndrahtmodell von NEC-2: 2·π·Radius/λ = 0,163"));

@@ -37,7 +37,7 @@ TEST(YagiTuningCommand, RefusesWordsItCannotUse) {
       {{"--frequency", "144", "--elements", "5", "--evaluations", "100"},
        "parayagi yagi: --evaluations gilt nur für --optimise."},
       {{"--frequency", "144", "--elements", "5", "--optimise", "--evaluations", "5"},
-       "parayagi yagi: --evaluations muss mindestens 20 sein."},
+       "parayagi yagi: --evaluations muss zwischen 20 und 100000 liegen."},
       {{"--frequency", "144", "--elements", "5", "--optimise", "--max-swr", "0.9"},
        "parayagi yagi: --max-swr muss mindestens 1 sein."},
       {{"--frequency", "144", "--elements", "5", "--position-tolerance", "1"},

@@ -23,6 +23,7 @@ ResultGroup OptimisationGroup(const TuningRequest& request, const Optimisation& 
   ResultGroup group = NamedGroup("optimisation", "Optimierung mit nec2c");
   group.quantities = {
       {"evaluations", "Rechnungen", "", static_cast<long long>(done.Search.Evaluations), 0},
+      {"failed_runs", "davon gescheitert", "", static_cast<long long>(done.Search.FailedRuns), 0},
       {"seed", "Startwert des Zufalls", "", static_cast<long long>(request.Seed), 0},
       {"free_boom", "Boomlänge frei", "", request.FreeBoom, 0},
       {"min_front_to_back_db", "Ziel: Vor-Rück-Verhältnis mindestens", "dB",

@@ -9,11 +9,11 @@
 #include <variant>
 #include <vector>
 
+#include "nec/nec_output_parse.h"
+#include "yagi/design/yagi_deck.h"
+#include "yagi/design/yagi_model.h"
 #include "yagi/tuning/band_figures.h"
 #include "yagi/tuning/feed_match.h"
-#include "yagi/design/yagi_deck.h"
-#include "nec/nec_output_parse.h"
-#include "yagi/design/yagi_model.h"
 
 namespace parayagi {
 
@@ -52,5 +52,14 @@ std::optional<BandFigures> FiguresOfSweep(const YagiModel& model,
 std::optional<BandFigures> JudgeByNec(const YagiModel& model, double low_mhz, double high_mhz,
                                       const std::optional<MatchChoice>& match,
                                       std::string_view path_variable, int steps = kJudgeSweepSteps);
+
+// The same with the reason when nec2c failed (none when told to end meanwhile).
+Judgement JudgeRunByNec(const YagiModel& model, double low_mhz, double high_mhz,
+                        const std::optional<MatchChoice>& match, std::string_view path_variable,
+                        int steps = kJudgeSweepSteps);
+
+// The deck of one such run, for measuring the engine's part of it.
+std::string JudgeDeck(const YagiModel& model, double low_mhz, double high_mhz,
+                      int steps = kJudgeSweepSteps);
 
 }  // namespace parayagi
