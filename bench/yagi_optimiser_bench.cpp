@@ -98,7 +98,7 @@ Row Measure(Tune tune) {
 // As `yagi --optimise` does it for a design of the rules.
 YagiModel Optimised(const YagiModel& start) {
   std::vector<YagiModel> more_starts;
-  if (std::optional<YagiModel> layout = Dl6wuLayoutOnBoom(start, Path())) {
+  if (std::optional<YagiModel> layout = Dl6wuLayoutOnBoom(start, Path()).Layout) {
     more_starts.push_back(*layout);
   }
   return OptimiseModel(start, more_starts, false, BandGoal{}, {kBand, std::nullopt, kWorkers},
@@ -129,7 +129,7 @@ struct Pace {
 };
 Pace SearchPace(const YagiModel& start, unsigned workers) {
   std::vector<std::vector<double>> starts = {TuningVariables({start, false})};
-  if (std::optional<YagiModel> layout = Dl6wuLayoutOnBoom(start, Path())) {
+  if (std::optional<YagiModel> layout = Dl6wuLayoutOnBoom(start, Path()).Layout) {
     starts.push_back(TuningVariables({*layout, false}));
   }
   const Tuning tuning{start, false};

@@ -36,8 +36,13 @@ std::optional<OptimisedDesign> Optimise(const TuningRequest& request, const Tuni
   // The rules' gaps grow too fast for a long boom: DL6WU's spacing on it starts the search too.
   std::vector<YagiModel> more_starts;
   if (build.Method == "classic") {
-    if (std::optional<YagiModel> layout = Dl6wuLayoutOnBoom(model, context.PathVariable)) {
-      more_starts.push_back(*layout);
+    const RespacedStart respaced = Dl6wuLayoutOnBoom(model, context.PathVariable);
+    if (respaced.Layout) more_starts.push_back(*respaced.Layout);
+    // Without nec2c the search itself says so.
+    if (!respaced.Failure.empty() && respaced.Failure != kNeedsNec2c) {
+      err << "parayagi yagi: Warnung: --optimise sucht ohne den zweiten Start (DL6WUs "
+             "Abstände): "
+          << respaced.Failure << '\n';
     }
   }
   const std::optional<Optimisation> done =
