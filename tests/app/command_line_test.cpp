@@ -209,6 +209,10 @@ TEST(CommandLine, TakesTheDialoguesNumberForms) {
   const nlohmann::json json = nlohmann::json::parse(outcome.out);
   EXPECT_EQ(json.at("frequency_mhz").get<double>(), 144);
   EXPECT_EQ(json.at("element_count").get<int>(), 5);
+  // A decimal comma, as German users type numbers, with its decimals kept as typed.
+  const Outcome comma = Invoke(Reflector("0,9", "0,3465", "10368"));
+  ASSERT_EQ(comma.status, 0) << comma.err;
+  EXPECT_THAT(comma.out, HasSubstr("Brennweite                               : 0.3465 m"));
   const Outcome negative_focus =
       Invoke(With(Reflector("1.2", "-0.5", "1296"), {"--format", "json"}));
   ASSERT_EQ(negative_focus.status, 0) << negative_focus.err;
