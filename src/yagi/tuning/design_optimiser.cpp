@@ -150,10 +150,11 @@ struct Item {
 };
 
 // The search's state, changed only under its lock and only in the order of the items: the
-// first population is made at once; a trial is made once the one kTrialsInFlight before it has
-// been taken in, and the items are taken in by number, each as soon as it and all before it
-// are judged. Whichever thread judged the last of them does the work; the order, and so every
-// random number drawn, is the same however the threads fall.
+// first population is made at once; a trial is made once the one `in_flight_` before it has
+// been taken in (the first ones once the whole first population has), and the items are taken
+// in by number, each as soon as it and all before it are judged. Whichever thread judged the last
+// of them does the work; the order, and so every random number drawn, is the same however the
+// threads fall.
 class SteadyStateSearch {
  public:
   SteadyStateSearch(const std::vector<Point>& starts, const SearchBox& box, const BandGoal& goal,
