@@ -2,11 +2,14 @@
 // program's own decks: from the 144.3 MHz classic cut lists with 6 mm elements, the optimiser
 // with its default budget on two workers beside a random search of the same budget and
 // workers (gain, the check's F/B and SWR across 144-146 MHz, time, core use), against the
-// DL6WU curve less 0.5 dB (12 dBi for 6 elements); each match's SWR as the program reports
-// it; the tolerance run's time.
+// DL6WU curve less 0.5 dB (12 dBi for 6 elements); the search on every core against as many
+// bare nec2c runs of its judge's deck on as many threads (at most 1.15 times their time, the
+// workers at least 85 % of the time in a run); each match's SWR as the program reports it; the
+// tolerance run's time.
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -15,6 +18,8 @@
 #include <string>
 #include <utility>
 
+#include "nec/nec_run.h"
+#include "nec/parallel_runs.h"
 #include "yagi/check/design_check.h"
 #include "yagi/design/cut_list.h"
 #include "yagi/design/yagi_build.h"
@@ -103,7 +108,7 @@ Row Measure(Tune tune) {
 // As `yagi --optimise` does it for a design of the rules.
 YagiModel Optimised(const YagiModel& start) {
   std::vector<YagiModel> more_starts;
-  if (std::optional<YagiModel> layout = Dl6wuLayoutOnBoom(start, Path())) {
+  if (std::optional<YagiModel> layout = Dl6wuLayoutOnBoom(start, Path()).Layout) {
     more_starts.push_back(*layout);
   }
   return OptimiseModel(start, more_starts, false, BandGoal{}, {kBand, std::nullopt, kWorkers},
@@ -120,6 +125,46 @@ YagiModel RandomlySearched(const YagiModel& start) {
       RandomSearch(judge, TuningVariables(tuning), TuningBox(tuning), BandGoal{},
                    SearchSettings{kDefaultEvaluations, kDefaultSeed, kWorkers});
   return TunedModel(tuning, result->Best);
+}
+
+double SecondsSince(Clock::time_point begun) {
+  return std::chrono::duration<double>(Clock::now() - begun).count();
+}
+
+// The search as `--optimise` runs it, on `workers` threads: its time, and the share of the
+// workers' time spent judging (each judge one nec2c run).
+struct Pace {
+  double Seconds;
+  double Busy;
+};
+Pace SearchPace(const YagiModel& start, unsigned workers) {
+  std::vector<std::vector<double>> starts = {TuningVariables({start, false})};
+  if (std::optional<YagiModel> layout = Dl6wuLayoutOnBoom(start, Path()).Layout) {
+    starts.push_back(TuningVariables({*layout, false}));
+  }
+  const Tuning tuning{start, false};
+  std::atomic<long long> judging_ns{0};
+  const DesignJudge judge = [&](const std::vector<double>& x) {
+    const Clock::time_point begun = Clock::now();
+    Judgement judged =
+        JudgeRunByNec(TunedModel(tuning, x), kBand.LowMhz, kBand.HighMhz, std::nullopt, Path());
+    judging_ns +=
+        std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - begun).count();
+    return judged;
+  };
+  const Clock::time_point begun = Clock::now();
+  DifferentialEvolution(judge, starts, TuningBox(tuning), BandGoal{},
+                        {kDefaultEvaluations, kDefaultSeed, workers});
+  const double seconds = SecondsSince(begun);
+  return {seconds, static_cast<double>(judging_ns) / 1e9 / (seconds * workers)};
+}
+
+// As many bare runs of the judge's deck as the search makes, on as many threads.
+double BareRuns(const YagiModel& start, unsigned workers) {
+  const std::string deck = JudgeDeck(start, kBand.LowMhz, kBand.HighMhz);
+  const Clock::time_point begun = Clock::now();
+  RunInParallel(kDefaultEvaluations, workers, [&](std::size_t) { RunNec2cOutput(deck, Path()); });
+  return SecondsSince(begun);
 }
 
 // `parayagi yagi ... --match KIND --format json` of the release program: its match figures.
@@ -222,6 +267,21 @@ int main() {
   }
 
   FinerModelGoal();
+  const unsigned cores = CoreCount();
+  std::printf(
+      "The search on all %u cores against %d bare nec2c runs of its judge's deck on as many "
+      "threads (target: at most 1.15 times, workers busy at least 85 %%)\n",
+      cores, kDefaultEvaluations);
+  for (int elements : {6, 10, 15}) {
+    const YagiModel start = Classic(elements);
+    const double bare = BareRuns(start, cores);
+    const Pace search = SearchPace(start, cores);
+    const bool met = search.Seconds <= 1.15 * bare && search.Busy >= 0.85;
+    std::printf(
+        "  %2d elements: search %5.2f s, bare runs %5.2f s, %.2f times, busy %3.0f %%  %s\n",
+        elements, search.Seconds, bare, search.Seconds / bare, 100 * search.Busy,
+        met ? "met" : "MISSED");
+  }
 
   std::printf(
       "Matches through the program on the 144.3 MHz 6-element cut list, 6 mm: SWR at "

@@ -59,7 +59,7 @@ void AddOptions(CLI::App& app, const std::vector<CommandOption>& options, Comman
 CLI::App* AddCommand(CLI::App& app, const std::string& name, const std::string& description) {
   CLI::App* command = app.add_subcommand(name, description);
   command->option_defaults()->group("Optionen");
-  command->set_help_flag("--help", "Diese Hilfe");
+  command->set_help_flag("-h,--help", "Diese Hilfe");
   command->allow_extras();
   UseGermanLabels(*command);
   return command;
@@ -76,7 +76,7 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& arguments, std
   app.set_help_flag();
   bool help = false;
   bool version = false;
-  app.add_flag("--help", help);
+  app.add_flag("-h,--help", help);
   app.add_flag("--version", version);
   app.require_subcommand(0, 1);
 
@@ -126,7 +126,7 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& arguments, std
                            std::string(path_variable),
                            out_fd,
                            std::string(graphics),
-                           &err == &std::cerr && isatty(STDERR_FILENO) == 1,
+                           &err == &std::cerr && isatty(STDERR_FILENO) == 1 ? STDERR_FILENO : -1,
                            "parayagi " PARAYAGI_VERSION};
     return calculators[index].run(words[index], context);
   }

@@ -15,7 +15,8 @@ constexpr std::array kStatuses = {
     ExitStatus{"2", "falscher Aufruf, falsche Einstellung, oder kein Terminal"},
     ExitStatus{"3",
                "yagi --analyse, --check, --optimise, --tolerance, --method dl6wu:\n"
-               "       nec2c fehlt oder scheitert; --match: die Anpassung lässt sich\n"
+               "       nec2c fehlt oder scheitert (bei --optimise und --tolerance mehr\n"
+               "       als 5 % der Rechnungen); --match: die Anpassung lässt sich\n"
                "       nicht bauen (die übrige Ausgabe erscheint trotzdem)"},
     ExitStatus{"4",
                "yagi --check, --analyse: die Antenne taugt nicht (je Mangel eine Zeile\n"

@@ -13,12 +13,13 @@ Bildschirm von 80 × 25 Zeichen im Terminal. Das Terminal braucht mindestens
 80 Spalten und 25 Zeilen.
 
 Befehle (ohne Terminal, auch in Pipes und Skripten; dieselbe Rechnung wie im
-Dialog; Zahlen in derselben Schreibweise wie im Dialog, z.B. 1.2 oder 1.2E0):
+Dialog; Zahlen in derselben Schreibweise wie im Dialog, z.B. 1.2 oder 1.2E0,
+oder mit Dezimalkomma, 1,2):
 )";
 
 constexpr const char* kCommandsEnd =
     R"(  --format    text (Tabelle, Vorgabe), csv (RFC 4180) oder json.
-  parayagi BEFEHL --help: die Optionen eines Befehls im Einzelnen.
+  parayagi BEFEHL --help (oder -h): die Optionen eines Befehls im Einzelnen.
 
 )";
 
@@ -66,7 +67,7 @@ std::string Indented(const std::string& lines, std::size_t by) {
 }  // namespace
 
 std::string HelpText() {
-  std::string text = "Aufruf: parayagi [--help | --version]\n";
+  std::string text = "Aufruf: parayagi [-h | --help | --version]\n";
   for (const Calculator& calculator : Calculators()) {
     text += "       parayagi " + Indented(calculator.usage, 16) + "\n";
   }

@@ -5,14 +5,35 @@
 
 namespace parayagi {
 
+bool ArgumentCheck::AllGiven(const CommandWords& words,
+                             const std::vector<RequiredOption>& required) {
+  std::vector<std::string> missing;
+  for (const RequiredOption& option : required) {
+    bool given = words.Has(option.name);
+    for (const std::string_view other : option.instead) given = given || words.Has(other);
+    if (given) continue;
+    missing.push_back(std::string(option.name));
+    if (!option.hint.empty()) missing.back() += " (" + std::string(option.hint) + ")";
+  }
+  if (missing.empty()) return true;
+  std::string names = missing.front();
+  for (std::size_t i = 1; i < missing.size(); ++i) {
+    names += (i + 1 == missing.size() ? " und " : ", ") + missing[i];
+  }
+  err_ << "parayagi " << command_ << ": " << names << (missing.size() == 1 ? " fehlt." : " fehlen.")
+       << '\n';
+  return false;
+}
+
 std::optional<double> ArgumentCheck::Real(std::string_view name,
                                           const std::optional<std::string>& word) {
   if (!word) {
     Refuse(name, "fehlt.");
     return std::nullopt;
   }
-  const std::optional<double> value = ParseRealWord(*word);
-  if (!value && IsRealWordForm(*word)) {
+  const std::string number = WithDecimalPoint(*word);
+  const std::optional<double> value = ParseRealWord(number);
+  if (!value && IsRealWordForm(number)) {
     Refuse(name, "\"" + *word + "\" liegt außerhalb des Zahlenbereichs (Betrag höchstens 1.7E38).");
   } else if (!value) {
     Refuse(name, "\"" + *word + "\" ist keine Zahl.");
@@ -29,6 +50,29 @@ std::optional<std::int16_t> ArgumentCheck::Integer(std::string_view name,
   const std::optional<std::int16_t> value = ParseIntegerWord(*word);
   if (!value) Refuse(name, "\"" + *word + "\" ist keine ganze Zahl.");
   return value;
+}
+
+std::optional<std::uint64_t> ArgumentCheck::Count(std::string_view name,
+                                                  const std::optional<std::string>& word,
+                                                  std::uint64_t lowest, std::uint64_t highest) {
+  if (!word) {
+    Refuse(name, "fehlt.");
+    return std::nullopt;
+  }
+  const std::optional<std::uint64_t> value = ParseCountWord(*word);
+  if (value && *value >= lowest && *value <= highest) return value;
+  // A whole number out of range, negative or too long for 64 bits, is told the range.
+  const std::string_view digits = !word->empty() && (word->front() == '-' || word->front() == '+')
+                                      ? std::string_view(*word).substr(1)
+                                      : std::string_view(*word);
+  const bool whole = !digits.empty() && digits.find_first_not_of("0123456789") == std::string::npos;
+  if (whole) {
+    Refuse(name, "muss zwischen " + std::to_string(lowest) + " und " + std::to_string(highest) +
+                     " liegen.");
+  } else {
+    Refuse(name, "\"" + *word + "\" ist keine ganze Zahl.");
+  }
+  return std::nullopt;
 }
 
 std::optional<ReportFormat> ArgumentCheck::Format(const std::optional<std::string>& word) {

@@ -42,10 +42,10 @@ class CommandWords {
 struct CommandContext {
   std::ostream& out;
   std::ostream& err;
-  std::string path_variable;      // PATH, where helper programs such as nec2c are looked for
-  int out_fd = -1;                // the descriptor behind `out`, for pictures; -1: none
-  std::string graphics = "auto";  // PARAYAGI_GRAPHICS, how pictures are shown on a terminal
-  bool err_is_terminal = false;   // whether progress lines may go to `err`
+  std::string path_variable;         // PATH, where helper programs such as nec2c are looked for
+  int out_fd = -1;                   // the descriptor behind `out`, for pictures; -1: none
+  std::string graphics = "auto";     // PARAYAGI_GRAPHICS, how pictures are shown on a terminal
+  int err_terminal_fd = -1;          // the terminal behind `err`, for progress lines; -1: none
   std::string program = "parayagi";  // name and version, for the files a command writes
 };
 

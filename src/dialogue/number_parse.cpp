@@ -85,6 +85,29 @@ bool IsRealWordForm(std::string_view word) {
   return true;
 }
 
+std::string WithDecimalPoint(std::string_view word) {
+  std::string text(word);
+  const std::size_t comma = text.find(',');
+  if (comma != std::string::npos && text.find(',', comma + 1) == std::string::npos &&
+      text.find('.') == std::string::npos) {
+    text[comma] = '.';
+  }
+  return text;
+}
+
+std::optional<std::uint64_t> ParseCountWord(std::string_view word) {
+  if (!word.empty() && word.front() == '+') word.remove_prefix(1);
+  if (word.empty()) return std::nullopt;
+  std::uint64_t value = 0;
+  for (const char c : word) {
+    if (!IsDigit(c)) return std::nullopt;
+    const auto digit = static_cast<std::uint64_t>(c - '0');
+    if (value > (std::numeric_limits<std::uint64_t>::max() - digit) / 10) return std::nullopt;
+    value = value * 10 + digit;
+  }
+  return value;
+}
+
 std::optional<double> ParseRealWord(std::string_view word) {
   const bool negative = TakeSign(word);
   std::size_t at = 0;

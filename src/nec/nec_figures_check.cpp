@@ -1,5 +1,6 @@
 #include "nec/nec_figures_check.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace parayagi {
@@ -7,6 +8,9 @@ namespace {
 
 // nec2c writes -999.99 dB where a pattern holds no power.
 constexpr double kNoRadiationDb = -999;
+// No wire antenna shows a megohm at its feed: a short dipole's reactance and a full wave's
+// resistance stay in the kilohms. Beyond it the matrices held no solution.
+constexpr double kMostOhms = 1e6;
 
 std::string Ohms(double value) {
   char text[32];
@@ -38,6 +42,11 @@ std::string NecFiguresProblem(const SweepStep& step, bool beams_forward) {
   if (!(step.ImpedanceOhm.real() > 0)) {
     return "nec2c ergab einen Strahlungswiderstand von " + Ohms(step.ImpedanceOhm.real()) +
            " Ohm, nicht größer als 0: das Modell hält nicht.";
+  }
+  if (step.ImpedanceOhm.real() > kMostOhms || std::fabs(step.ImpedanceOhm.imag()) > kMostOhms) {
+    return "nec2c ergab eine Fußpunktimpedanz von R = " + Ohms(step.ImpedanceOhm.real()) +
+           " Ohm, X = " + Ohms(step.ImpedanceOhm.imag()) +
+           " Ohm, jenseits jeder Antenne (über 1 MOhm): das Modell hält nicht.";
   }
   return {};
 }

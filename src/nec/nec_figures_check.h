@@ -1,8 +1,8 @@
 #pragma once
 // Whether the figures nec2c printed are a result at all. The engine prints whatever its
 // matrices give, also for a model it cannot hold: a gain of -999.99 dBi (its floor for no
-// radiation) or a negative radiation resistance are failures, never figures to report. NaN and
-// infinity the parser already refuses.
+// radiation), a negative radiation resistance or an impedance beyond a megohm are failures,
+// never figures to report. NaN and infinity the parser already refuses.
 
 #include <string>
 

@@ -1,7 +1,9 @@
 #include "nec/nec_run.h"
 
+#include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -57,6 +59,15 @@ int DeckSegments(const std::string& deck) {
     if (fields >> name >> tag >> count && name == "GW" && count > 0) segments += count;
   }
   return segments;
+}
+
+// nec2c ends every output with its run time, and ignores its write errors: an output without
+// the line on a full file system is a run whose files could not be written.
+constexpr std::string_view kLastOutputLine = "TOTAL RUN TIME";
+
+bool NoRoomLeft(const fs::path& directory) {
+  struct statvfs room {};
+  return statvfs(directory.c_str(), &room) == 0 && (room.f_bavail == 0 || room.f_favail == 0);
 }
 
 std::string Seconds(std::chrono::milliseconds limit) {
@@ -144,7 +155,14 @@ NecOutput RunNec2cOutput(const std::string& deck, const NecEnvironment& environm
   if (end.kind != ChildEnd::Kind::kExited || end.code != 0) {
     return {NecRun::Outcome::kFailed, {}, EndProblem(end, limit, FirstLineOfFile(log))};
   }
-  return {NecRun::Outcome::kAnalysed, ReadAll(output), {}};
+  std::string text = ReadAll(output);
+  if (text.find(kLastOutputLine) == std::string::npos && NoRoomLeft(directory->Path())) {
+    return {NecRun::Outcome::kFailed,
+            {},
+            "die Dateien des Laufs lassen sich in " + directory->Path().parent_path().string() +
+                " nicht schreiben: " + SystemErrorText(ENOSPC)};
+  }
+  return {NecRun::Outcome::kAnalysed, std::move(text), {}};
 }
 
 }  // namespace parayagi

@@ -55,9 +55,10 @@ constexpr double kMostProfileRows = 100000;
 // Twice the largest dish ever built: beyond it a diameter is a slip, not a dish.
 constexpr double kLargestDiameterM = 1000;
 
-// As many decimals as the word was typed with, at least `fewest`: 0.3465 stays 0.3465.
+// As many decimals as the word was typed with, at least `fewest`: 0.3465 (or 0,3465) stays
+// 0.3465.
 int TypedDecimals(const std::string& word, int fewest) {
-  const std::size_t point = word.find('.');
+  const std::size_t point = word.find_first_of(".,");
   if (point == std::string::npos) return fewest;
   std::size_t digits = 0;
   while (point + 1 + digits < word.size() &&

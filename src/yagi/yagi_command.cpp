@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "dialogue/chart_render.h"
 #include "dialogue/command_refusal.h"
@@ -28,6 +29,7 @@
 #include "yagi/results/drilling_group.h"
 #include "yagi/results/tuning_groups.h"
 #include "yagi/results/yagi_results.h"
+#include "yagi/tuning/design_tuning.h"
 #include "yagi/tuning/tuning_run.h"
 #include "yagi/yagi_file_outputs.h"
 #include "yagi/yagi_file_words.h"
@@ -47,9 +49,12 @@ struct Request {
   std::optional<PlotRequest> Plot;    // the check's charts; asking for them asks for the check
   std::vector<std::string> Warnings;  // where the figures lose their meaning
   std::string Table;                  // the CSV's table: the cut list, or the check's sweep
+  bool Engine;                        // nec2c runs or a deck is written
 };
 
 constexpr int kMinEvaluations = 20;
+// About 4 minutes on 15 cores at 15 elements, half an hour on two.
+constexpr int kMostEvaluations = 100000;
 
 std::optional<double> Positive(ArgumentCheck& check, const CommandWords& words,
                                std::string_view name, bool zero_too = false) {
@@ -72,12 +77,16 @@ const std::vector<CommandOption>& TuningOptions() {
       {"--min-fb", "DB",
        "Ziel der Optimierung: Vor-Rück-Verhältnis\nim Band mindestens (Vorgabe 20)"},
       {"--max-swr", "X", "Ziel der Optimierung: SWR im Band höchstens\n(Vorgabe 1,5)"},
-      {"--evaluations", "N", "nec2c-Rechnungen der Optimierung\n(Vorgabe 1200)"},
-      {"--seed", "N", "Startwert des Zufalls für --optimise und\n--tolerance (Vorgabe 1)"},
+      {"--evaluations", "N", "nec2c-Rechnungen der Optimierung, 20 bis\n100000 (Vorgabe 1200)"},
+      {"--seed", "N",
+       "Startwert des Zufalls für --optimise und\n--tolerance, 0 bis 2^63-1 (Vorgabe 1)"},
       {"--tolerance", "MM",
-       "Nachbau-Toleranz: 200 Nachbauten mit so\nstreuenden Längen (Standardabweichung) und\n"
-       "das Element, das allein am meisten ändert"},
-      {"--position-tolerance", "MM", "mit --tolerance: Streuung der Positionen\n(Vorgabe 0)"},
+       "Nachbau-Toleranz: 200 Nachbauten mit so\nstreuenden Längen (Standardabweichung,\n"
+       "höchstens ein Fünftel des kürzesten\nElements) und das Element, das allein am\n"
+       "meisten ändert"},
+      {"--position-tolerance", "MM",
+       "mit --tolerance: Streuung der Positionen\n(Vorgabe 0, höchstens ein Zehntel des\n"
+       "kleinsten Abstands)"},
       {"--match", "ART",
        "Anpassung an 50 Ohm: folded-dipole, hairpin,\ngamma oder quarter-wave; Prüfung und\n"
        "Optimierung rechnen das SWR nach ihr"},
@@ -102,6 +111,10 @@ std::optional<TuningRequest> CheckTuningWords(const CommandWords& words, Argumen
       return std::nullopt;
     }
   }
+  if (words.Has("--seed") && !request.Optimise && !words.Has("--tolerance")) {
+    check.Refuse("--seed", "gilt nur für --optimise und --tolerance.");
+    return std::nullopt;
+  }
   if (words.Has("--min-fb")) {
     const std::optional<double> fb = check.Real("--min-fb", words.Word("--min-fb"));
     if (!fb) return std::nullopt;
@@ -117,22 +130,17 @@ std::optional<TuningRequest> CheckTuningWords(const CommandWords& words, Argumen
     request.Goal.MaxSwr = *swr;
   }
   if (words.Has("--evaluations")) {
-    const auto count = check.Integer("--evaluations", words.Word("--evaluations"));
+    const auto count = check.Count("--evaluations", words.Word("--evaluations"), kMinEvaluations,
+                                   kMostEvaluations);
     if (!count) return std::nullopt;
-    if (*count < kMinEvaluations) {
-      check.Refuse("--evaluations", "muss mindestens 20 sein.");
-      return std::nullopt;
-    }
-    request.Evaluations = *count;
+    request.Evaluations = static_cast<int>(*count);
   }
   if (words.Has("--seed")) {
-    const auto seed = check.Integer("--seed", words.Word("--seed"));
+    // Every seed a whole number of the results can hold.
+    const auto seed =
+        check.Count("--seed", words.Word("--seed"), 0, std::numeric_limits<long long>::max());
     if (!seed) return std::nullopt;
-    if (*seed < 0) {
-      check.Refuse("--seed", "darf nicht negativ sein.");
-      return std::nullopt;
-    }
-    request.Seed = static_cast<std::uint64_t>(*seed);
+    request.Seed = *seed;
   }
   if (words.Has("--position-tolerance") && !words.Has("--tolerance")) {
     check.Refuse("--position-tolerance", "gilt nur mit --tolerance.");
@@ -193,9 +201,12 @@ bool PlotWords(const CommandWords& words, ArgumentCheck& check, std::optional<Pl
 
 std::optional<BandEdges> BandWords(ArgumentCheck& check, const std::string& word) {
   const std::size_t colon = word.find(':');
-  const auto low = colon == std::string::npos ? std::nullopt : ParseRealWord(word.substr(0, colon));
-  const auto high =
-      colon == std::string::npos ? std::nullopt : ParseRealWord(word.substr(colon + 1));
+  const auto low = colon == std::string::npos
+                       ? std::nullopt
+                       : ParseRealWord(WithDecimalPoint(word.substr(0, colon)));
+  const auto high = colon == std::string::npos
+                        ? std::nullopt
+                        : ParseRealWord(WithDecimalPoint(word.substr(colon + 1)));
   if (!low || !high) {
     check.Refuse("--band", "\"" + word + "\" ist kein Band: VON:BIS in MHz, etwa 144:146.");
     return std::nullopt;
@@ -238,8 +249,14 @@ bool LoadedWords(const CommandWords& words, ArgumentCheck& check, const LoadedDe
     return check.Refuse(DesignNamed(loaded) + ",",
                         "Zeile " + std::to_string(refusal->Line) + ": " + refusal->Reason);
   }
+  // Each element alone as NEC-2 would model it, so that a refusal names its line.
   for (const FileElement& element : design.Elements) {
-    const NecModelCheck nec_model = CheckNecModel(request.Frequency, element.DiameterMm);
+    NecModelCheck nec_model = CheckNecModel(request.Frequency, element.DiameterMm);
+    if (nec_model.refusal.empty()) {
+      nec_model = CheckNecModel(
+          YagiModel{request.Frequency,
+                    {{ElementRole::kDriven, 0, 0, element.LengthMm / 10, element.DiameterMm}}});
+    }
     if (engine && !nec_model.refusal.empty()) {
       return check.Refuse(
           nec_model.argument == "--element-diameter" ? DesignNamed(loaded) + ","
@@ -264,6 +281,9 @@ bool LoadedWords(const CommandWords& words, ArgumentCheck& check, const LoadedDe
 
 std::optional<Request> Check(const CommandWords& words, ArgumentCheck& check,
                              const FileWords& file) {
+  if (!file.Loaded && !check.AllGiven(words, {{"--frequency"}, {"--elements"}})) {
+    return std::nullopt;
+  }
   const std::optional<double> frequency = FrequencyWords(words, check, file);
   if (!frequency) return std::nullopt;
   const std::optional<std::int16_t> elements =
@@ -281,7 +301,8 @@ std::optional<Request> Check(const CommandWords& words, ArgumentCheck& check,
                   std::nullopt,
                   std::nullopt,
                   {},
-                  {}};
+                  {},
+                  false};
   if (!PlotWords(words, check, request.Plot)) return std::nullopt;
   if (const std::optional<std::string> table = words.Word("--table")) {
     if (*table != "elements" && *table != "sweep") {
@@ -368,30 +389,32 @@ std::optional<Request> Check(const CommandWords& words, ArgumentCheck& check,
     check.Refuse("--elements", "muss mit --method dl6wu zwischen 6 und 40 liegen.");
     return std::nullopt;
   }
-  if (request.Options.OnBoom && request.Options.OnBoom->Mounting != BoomMounting::kAbove &&
-      request.Options.OnBoom->DiameterMm / 10 >= kMaxBoomWavelengths * WavelengthCm(*frequency)) {
-    check.Refuse("--boom-diameter",
-                 "ist zu dick: die Boomkorrektur gilt nur unter 0,055 Wellenlängen; "
-                 "die Elemente über den Boom setzen (--mounting above) oder einen dünneren "
-                 "Boom nehmen.");
-    return std::nullopt;
-  }
   // The deck takes all of standard output; the results would have nowhere to go.
   if (words.Word("--nec") == "-" &&
-      (words.Has("--format") || words.Flag("--analyse") || words.Flag("--check") || request.Plot)) {
+      (words.Has("--format") || words.Flag("--analyse") || words.Flag("--check") || request.Plot ||
+       words.Has("--tolerance"))) {
     check.Refuse("--nec -",
-                 "schreibt nur die Kartenliste; --format, --analyse und --check gehen mit "
-                 "--nec DATEI.");
+                 "schreibt nur die Kartenliste; --format, --analyse, --check und --tolerance "
+                 "gehen mit --nec DATEI.");
     return std::nullopt;
   }
   if (std::string warning = YagiFrequencyWarning(*frequency); !warning.empty()) {
     request.Warnings.push_back(std::move(warning));
+  }
+  const double thickness = request.Options.ElementDiameterMm / 10 / WavelengthCm(*frequency);
+  if (!request.Options.Nominal && thickness > kAccurateCorrectionWavelengths &&
+      thickness <= kThickestCorrectedWavelengths) {
+    request.Warnings.push_back("--element-diameter ist " + ShortGermanNumber(thickness, 4) +
+                               " Wellenlängen dick: über 0,02 weicht die Durchmesserkorrektur "
+                               "um mehr als 5 % vom Blindwiderstand in nec2c ab (--check "
+                               "rechnet den Zuschnitt nach).");
   }
   // What no NEC-2 model holds is refused before the engine runs or a deck is written.
   const bool engine = words.Has("--nec") || words.Flag("--analyse") || words.Flag("--check") ||
                       request.Plot || words.Flag("--optimise") || words.Has("--tolerance") ||
                       words.Has("--match") || request.Design == Method::kDl6wu || file.Sheet ||
                       (file.Loaded && file.Loaded->Input.Design.Match);
+  request.Engine = engine;
   if (file.Loaded) {
     if (!LoadedWords(words, check, *file.Loaded, engine, request)) return std::nullopt;
   } else {
@@ -417,11 +440,16 @@ int Interrupted(std::ostream& err, const char* what, int signal) {
   return kSignalStatusBase + signal;
 }
 
-// The element list by the method or the file, with what its boom is; a gamma-fed driven
-// element is one rod, bonded to the boom like the others.
-YagiBuild Build(const Request& request, const TuningRequest& tuning, const FileWords& file) {
-  CutOptions options = request.Options;
-  options.DrivenBonded = tuning.Match && tuning.Match->Kind == MatchKind::kGamma;
+YagiDesign Dimensioned(const Request& request) {
+  YagiDesign design{};
+  design.Frequency = request.Frequency;
+  design.ElementCount = static_cast<std::int16_t>(request.Elements);
+  DimensionYagi(design);
+  return design;
+}
+
+// The element list by the method or the file, with what its boom is.
+YagiBuild MethodBuild(const Request& request, const CutOptions& options, const FileWords& file) {
   if (file.Loaded) {
     // The file's boom was checked with its words.
     YagiBuild build =
@@ -430,14 +458,59 @@ YagiBuild Build(const Request& request, const TuningRequest& tuning, const FileW
     build.Notes = file.Loaded->Input.Design.Notes;
     return build;
   }
-  if (request.Design == Method::kClassic) {
-    YagiDesign design{};
-    design.Frequency = request.Frequency;
-    design.ElementCount = static_cast<std::int16_t>(request.Elements);
-    DimensionYagi(design);
-    return ClassicBuild(design, options);
+  return request.Design == Method::kClassic
+             ? ClassicBuild(Dimensioned(request), options)
+             : Dl6wuBuild(request.Frequency, request.Elements, options);
+}
+
+// The antenna to work on; none after a refusal: what the cut list cannot cut, a deck outside
+// every kernel, a tolerance that would break the antenna. A gamma-fed driven element is one
+// rod, bonded to the boom like the others.
+std::optional<YagiBuild> Build(const Request& request, const TuningRequest& tuning,
+                               const FileWords& file, ArgumentCheck& check) {
+  CutOptions options = request.Options;
+  options.DrivenBonded = tuning.Match && tuning.Match->Kind == MatchKind::kGamma;
+  if (!file.Loaded) {
+    const bool classic = request.Design == Method::kClassic;
+    const std::vector<YagiElement> elements =
+        classic ? ElementsAlongBoom(Dimensioned(request))
+                : Dl6wuElements(request.Frequency, request.Elements);
+    if (const CutRefusal refused = CutListRefusal(elements, request.Frequency, options);
+        !refused.Reason.empty()) {
+      check.Refuse(refused.Argument, refused.Reason);
+      return std::nullopt;
+    }
   }
-  return Dl6wuBuild(request.Frequency, request.Elements, options);
+  YagiBuild build = MethodBuild(request, options, file);
+  const YagiModel model = ModelOf(build);
+  if (const NecModelCheck nec_model = CheckNecModel(model);
+      request.Engine && !nec_model.refusal.empty()) {
+    check.Refuse(nec_model.argument, nec_model.refusal);
+    return std::nullopt;
+  }
+  if (tuning.LengthToleranceMm) {
+    const bool optimised = tuning.Optimise;
+    const Extremes extremes = optimised ? ReachOf({model, tuning.FreeBoom}) : ExtremesOf(model);
+    const ToleranceLimits limits =
+        ToleranceLimitsFor(extremes.ShortestElementCm, extremes.ClosestGapCm);
+    const std::string of = optimised ? ", das die Optimierung geben kann" : "";
+    if (*tuning.LengthToleranceMm > limits.LengthSigmaMm) {
+      check.Refuse("--tolerance", "ist zu groß: höchstens " +
+                                      ShortGermanNumber(limits.LengthSigmaMm, 1) +
+                                      " mm, ein Fünftel des kürzesten Elements" + of +
+                                      " (die Fehler reichen bis 4 Standardabweichungen).");
+      return std::nullopt;
+    }
+    if (tuning.PositionToleranceMm > limits.PositionSigmaMm) {
+      check.Refuse("--position-tolerance",
+                   "ist zu groß: höchstens " + ShortGermanNumber(limits.PositionSigmaMm, 1) +
+                       " mm, ein Zehntel des kleinsten Abstands zweier Elemente" +
+                       (optimised ? ", den die Optimierung geben kann" : "") +
+                       " (die Fehler reichen bis 4 Standardabweichungen).");
+      return std::nullopt;
+    }
+  }
+  return build;
 }
 
 // The DL6WU driven element is set for resonance by nec2c; its cut length follows.
@@ -484,7 +557,8 @@ const std::vector<CommandOption>& YagiOptions() {
       FormatOption(),
       {"--method", "VERFAHREN",
        "classic (Vorgabe): die Regeln des Dialogs;\ndl6wu: DL6WUs lange Yagi"},
-      {"--element-diameter", "MM", "Elementdurchmesser (Vorgabe 4): Zuschnitt\nund NEC-2-Modell"},
+      {"--element-diameter", "MM",
+       "Elementdurchmesser (Vorgabe 4): Zuschnitt\nund NEC-2-Modell; bis 0,032 Wellenlängen"},
       {"--boom-diameter", "MM", "Boomdurchmesser für die Boomkorrektur"},
       {"--mounting", "ART",
        "through: durch den Boom, leitend verbunden;\ninsulated: durch den Boom, isoliert;\n"
@@ -503,7 +577,7 @@ const std::vector<CommandOption>& YagiOptions() {
        "das Band)"},
       {"--band", "VON:BIS",
        "Band der Prüfung in MHz, mit der Frequenz\n(Vorgabe: das Amateurfunkband der Frequenz,\n"
-       "sonst ±1 %)"},
+       "von 23 und 13 cm die 10 und 20 MHz um sie,\nsonst ±1 %)"},
       {"--plot", "WAS",
        "Diagramme der Prüfung (schließt --check ein)\nim Terminal unter den Ergebnissen: pattern\n"
        "(Richtdiagramm E- und H-Ebene), swr (SWR\nund Gewinn über dem Band) oder all"},
@@ -537,6 +611,9 @@ int RunYagiCommand(const CommandWords& words, CommandContext& context) {
     tuning->MatchAsBuilt = true;
   }
 
+  std::optional<YagiBuild> built = Build(*request, *tuning, *file, check);
+  if (!built) return kUsageStatus;
+  YagiBuild& build = *built;
   for (const std::string& warning : request->Warnings) {
     err << "parayagi yagi: Warnung: " << warning << '\n';
   }
@@ -545,7 +622,6 @@ int RunYagiCommand(const CommandWords& words, CommandContext& context) {
       err << "parayagi yagi: Warnung: " << DesignNamed(*file->Loaded) << ", " << warning << '\n';
     }
   }
-  YagiBuild build = Build(*request, *tuning, *file);
   int status = 0;
   if (request->Design == Method::kDl6wu && !Resonate(build, context.path_variable, err)) {
     status = kAnalysisStatus;
@@ -557,11 +633,11 @@ int RunYagiCommand(const CommandWords& words, CommandContext& context) {
   const BandEdges band = request->Band ? *request->Band : DefaultBand(request->Frequency);
   TuningOutcome outcome;
   try {
-    outcome = RunTuning(*tuning, {band, context.path_variable, context.err_is_terminal}, model,
+    outcome = RunTuning(*tuning, {band, context.path_variable, context.err_terminal_fd}, model,
                         build, err);
     if (outcome.Failed && status == 0) status = kAnalysisStatus;
   } catch (const EndingDuringRuns& ending) {
-    if (context.err_is_terminal) err << '\n';  // below the progress line
+    if (context.err_terminal_fd >= 0) err << '\n';  // below the progress line
     return Interrupted(err, words.Flag("--optimise") ? "--optimise" : "--tolerance", ending.signal);
   }
   std::optional<FeedMatch> network;

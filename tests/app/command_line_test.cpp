@@ -70,18 +70,21 @@ TEST(CommandLine, HelpAndVersion) {
   EXPECT_THAT(version.out, StartsWith("parayagi "));
   EXPECT_THAT(version.err, IsEmpty());
 
+  EXPECT_EQ(Invoke({"-h"}).out, HelpText());
   for (const char* command : {"reflector", "yagi"}) {
-    const Outcome command_help = Invoke({command, "--help"});
-    EXPECT_EQ(command_help.status, 0);
-    EXPECT_THAT(command_help.out, HasSubstr(std::string("Aufruf: parayagi ") + command));
-    EXPECT_THAT(command_help.out, HasSubstr("--frequency MHZ"));
-    EXPECT_THAT(command_help.err, IsEmpty());
+    for (const char* flag : {"--help", "-h"}) {
+      const Outcome command_help = Invoke({command, flag});
+      EXPECT_EQ(command_help.status, 0);
+      EXPECT_THAT(command_help.out, HasSubstr(std::string("Aufruf: parayagi ") + command));
+      EXPECT_THAT(command_help.out, HasSubstr("--frequency MHZ"));
+      EXPECT_THAT(command_help.err, IsEmpty());
+    }
   }
 }
 
 TEST(CommandLine, AnyOtherCallGivesTheUsageLine) {
   for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
-           {"foo"}, {"--bar"}, {"-h"}, {"--help", "--version"}, {"--version", "reflector"}}) {
+           {"foo"}, {"--bar"}, {"-v"}, {"--help", "--version"}, {"--version", "reflector"}}) {
     const Outcome outcome = Invoke(arguments);
     EXPECT_EQ(outcome.status, 2) << arguments[0];
     EXPECT_EQ(outcome.err, kUsage);
@@ -128,8 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "parayagi reflector: --focal-length fehlt (oder --depth M oder --fit DATEI)."},
         Refusal{{"reflector", "--diameter", "1.2", "--focal-length", "0.5"},
                 "parayagi reflector: --frequency fehlt."},
-        Refusal{Reflector("1,2", "0.5", "1296"),
-                "parayagi reflector: --diameter \"1,2\" ist keine Zahl."},
+        Refusal{Reflector("1,2,5", "0.5", "1296"),
+                "parayagi reflector: --diameter \"1,2,5\" ist keine Zahl."},
         Refusal{Reflector("1.2 m", "0.5", "1296"),
                 "parayagi reflector: --diameter \"1.2 m\" ist keine Zahl."},
         Refusal{Reflector("1.2", "halb", "1296"),
@@ -163,6 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Yagi, RefusalTest,
     ::testing::Values(
+        Refusal{{"yagi"}, "parayagi yagi: --frequency und --elements fehlen."},
         Refusal{{"yagi", "--elements", "5"}, "parayagi yagi: --frequency fehlt."},
         Refusal{{"yagi", "--frequency", "144"}, "parayagi yagi: --elements fehlt."},
         Refusal{Yagi("144MHz", "5"), "parayagi yagi: --frequency \"144MHz\" ist keine Zahl."},
@@ -181,11 +185,11 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{With(Yagi("144", "5"), {"--element-diameter", "4mm"}),
                 "parayagi yagi: --element-diameter \"4mm\" ist keine Zahl."},
         Refusal{With(Yagi("144", "5"), {"--nec", "-", "--analyse"}),
-                "parayagi yagi: --nec - schreibt nur die Kartenliste; --format, --analyse und "
-                "--check gehen mit --nec DATEI."},
+                "parayagi yagi: --nec - schreibt nur die Kartenliste; --format, --analyse, "
+                "--check und --tolerance gehen mit --nec DATEI."},
         Refusal{With(Yagi("144", "5"), {"--nec", "-", "--format", "text"}),
-                "parayagi yagi: --nec - schreibt nur die Kartenliste; --format, --analyse und "
-                "--check gehen mit --nec DATEI."},
+                "parayagi yagi: --nec - schreibt nur die Kartenliste; --format, --analyse, "
+                "--check und --tolerance gehen mit --nec DATEI."},
         Refusal{With(Yagi("144", "5"), {"extra"}),
                 "parayagi yagi: \"extra\" gibt es hier nicht (--help zeigt die Optionen)."}));
 
@@ -205,6 +209,10 @@ TEST(CommandLine, TakesTheDialoguesNumberForms) {
   const nlohmann::json json = nlohmann::json::parse(outcome.out);
   EXPECT_EQ(json.at("frequency_mhz").get<double>(), 144);
   EXPECT_EQ(json.at("element_count").get<int>(), 5);
+  // A decimal comma, as German users type numbers, with its decimals kept as typed.
+  const Outcome comma = Invoke(Reflector("0,9", "0,3465", "10368"));
+  ASSERT_EQ(comma.status, 0) << comma.err;
+  EXPECT_THAT(comma.out, HasSubstr("Brennweite                               : 0.3465 m"));
   const Outcome negative_focus =
       Invoke(With(Reflector("1.2", "-0.5", "1296"), {"--format", "json"}));
   ASSERT_EQ(negative_focus.status, 0) << negative_focus.err;

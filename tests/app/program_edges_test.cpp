@@ -229,11 +229,11 @@ TEST(CommandLineEdges, RefusalsAndWarningsInGerman) {
       {{"yagi", "--frequency", "144", "--elements", "6", "--analyse", "--element-diameter", "1000"},
        2,
        "parayagi yagi: --element-diameter ist zu dick für das Drahtmodell von NEC-2: bei 144 MHz "
-       "höchstens 663 mm.\n"},
+       "höchstens 662,7 mm.\n"},
       {{"yagi", "--frequency", "144", "--elements", "6", "--analyse", "--element-diameter", "1e38"},
        2,
        "parayagi yagi: --element-diameter ist zu dick für das Drahtmodell von NEC-2: bei 144 MHz "
-       "höchstens 663 mm.\n"},
+       "höchstens 662,7 mm.\n"},
   };
   for (const Case& c : cases) {
     std::ostringstream out;

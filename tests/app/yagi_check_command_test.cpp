@@ -55,8 +55,8 @@ TEST(YagiCheckCommand, RefusesWordsThatMakeNoDesign) {
       // 15 mm at 1296 MHz is 0.065 wavelength.
       {{"--frequency", "1296", "--elements", "5", "--boom-diameter", "15", "--mounting", "through"},
        "parayagi yagi: --boom-diameter ist zu dick: die Boomkorrektur gilt nur unter 0,055 "
-       "Wellenlängen; die Elemente über den Boom setzen (--mounting above) oder einen "
-       "dünneren Boom nehmen."},
+       "Wellenlängen, bei 1296 MHz unter 12,7 mm; die Elemente über den Boom setzen "
+       "(--mounting above) oder einen dünneren Boom nehmen."},
       {{"--frequency", "144", "--elements", "5", "--band", "144:146"},
        "parayagi yagi: --band gilt nur für --check, --plot, --sheet, --save, --optimise, "
        "--tolerance und --match."},
@@ -66,8 +66,8 @@ TEST(YagiCheckCommand, RefusesWordsThatMakeNoDesign) {
        "parayagi yagi: --band muss mit einer Frequenz über 0 beginnen und bis zu einer "
        "höheren reichen."},
       {{"--frequency", "144", "--elements", "5", "--nec", "-", "--check"},
-       "parayagi yagi: --nec - schreibt nur die Kartenliste; --format, --analyse und --check "
-       "gehen mit --nec DATEI."},
+       "parayagi yagi: --nec - schreibt nur die Kartenliste; --format, --analyse, --check und "
+       "--tolerance gehen mit --nec DATEI."},
       // The check judges the band round the design frequency.
       {{"--frequency", "144.3", "--elements", "5", "--check", "--band", "150:160"},
        "parayagi yagi: --band enthält die Mittenfrequenz nicht (144,3 MHz)."},
@@ -96,7 +96,7 @@ TEST(YagiCheckCommand, ASoundDesignPassesSilentlyWithEveryFigureInJson) {
   EXPECT_TRUE(check.at("passed").get<bool>());
   EXPECT_TRUE(check.at("problems").empty());
   EXPECT_TRUE(check.at("warnings").empty());
-  EXPECT_EQ(check.at("band_low_mhz"), 1240);
+  EXPECT_EQ(check.at("band_low_mhz"), 1290);
   EXPECT_EQ(check.at("band_high_mhz"), 1300);
   EXPECT_FALSE(check.at("matched").get<bool>());
   ASSERT_EQ(check.at("sweep").size(), 11u);
@@ -202,7 +202,7 @@ TEST(YagiCheckCommand, TheCsvCanGiveTheSweep) {
   const testing::CsvTable table = testing::ReadCsv(outcome.out);
   ASSERT_EQ(table.size(), 12u);  // the header and 11 steps
   EXPECT_EQ(table[0][0], "check.sweep.frequency_mhz");
-  EXPECT_EQ(table[1][0], "1240");
+  EXPECT_EQ(table[1][0], "1290");
   EXPECT_EQ(table[11][0], "1300");
 }
 
@@ -214,7 +214,7 @@ TEST(YagiCheckCommand, TheRulesUncorrectedOn23cmFailWithOneGermanLinePerProblem)
               AllOf(HasSubstr("parayagi yagi: Die Antenne strahlt "),
                     HasSubstr(" nach hinten: Vor-Rück-Verhältnis bis -"),
                     HasSubstr("parayagi yagi: Der Gewinn liegt "),
-                    HasSubstr("parayagi yagi: Warnung: Das SWR an 50 Ω liegt von 1240 bis "
+                    HasSubstr("parayagi yagi: Warnung: Das SWR an 50 Ω liegt von 1290 bis "
                               "1300 MHz über 2")));
   EXPECT_THAT(outcome.out, HasSubstr("Bestanden                             : nein"));
   // --analyse alone gives the same verdict.
@@ -226,8 +226,9 @@ TEST(YagiCheckCommand, TheRulesUncorrectedOn23cmFailWithOneGermanLinePerProblem)
 }
 
 TEST(YagiCheckCommand, TooThickElementsAreOutsideTheModel) {
-  const Outcome outcome =
-      Invoke({"--frequency", "1296", "--elements", "6", "--element-diameter", "12", "--check"});
+  // Uncorrected: the cut list's diameter correction refuses them.
+  const Outcome outcome = Invoke({"--frequency", "1296", "--elements", "6", "--element-diameter",
+                                  "12", "--nominal", "--check"});
   EXPECT_EQ(outcome.status, 4);
   EXPECT_THAT(outcome.err, HasSubstr("parayagi yagi: Die Elemente sind zu dick für das "
                                      "Dünndrahtmodell von NEC-2: 2·π·Radius/λ = 0,163"));

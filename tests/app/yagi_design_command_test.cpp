@@ -228,7 +228,7 @@ TEST_F(YagiDesignCommand, WhatCannotBeLoadedIsRefusedNamingTheFileAndTheLine) {
       {{"--design", At("thick.csv"), "--frequency", "144.3", "--check"},
        "--design \"" + At("thick.csv") +
            "\", Zeile 3: das Element ist zu dick für das Drahtmodell "
-           "von NEC-2: bei 144 MHz höchstens 661 mm."},
+           "von NEC-2: bei 144,3 MHz höchstens 661,3 mm."},
       {{"--design", At("fat.json")},
        "--design \"" + At("fat.json") +
            "\", Zeile 2: der Boom ist zu dick: die Boomkorrektur "

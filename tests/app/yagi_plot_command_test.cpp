@@ -122,8 +122,8 @@ TEST(YagiPlotCommand, RefusalsAndAFileThatCannotBeWritten) {
       {{"--plot-file", "yagi.jpg"},
        "parayagi yagi: --plot-file \"yagi.jpg\" endet nicht auf .png, .svg oder .pdf."},
       {{"--plot", "all", "--nec", "-"},
-       "parayagi yagi: --nec - schreibt nur die Kartenliste; --format, --analyse und --check "
-       "gehen mit --nec DATEI."},
+       "parayagi yagi: --nec - schreibt nur die Kartenliste; --format, --analyse, --check und "
+       "--tolerance gehen mit --nec DATEI."},
   };
   for (const auto& refusal : refusals) {
     const Outcome outcome = Invoke(refusal.Arguments);

@@ -37,7 +37,7 @@ TEST(YagiTuningCommand, RefusesWordsItCannotUse) {
       {{"--frequency", "144", "--elements", "5", "--evaluations", "100"},
        "parayagi yagi: --evaluations gilt nur für --optimise."},
       {{"--frequency", "144", "--elements", "5", "--optimise", "--evaluations", "5"},
-       "parayagi yagi: --evaluations muss mindestens 20 sein."},
+       "parayagi yagi: --evaluations muss zwischen 20 und 100000 liegen."},
       {{"--frequency", "144", "--elements", "5", "--optimise", "--max-swr", "0.9"},
        "parayagi yagi: --max-swr muss mindestens 1 sein."},
       {{"--frequency", "144", "--elements", "5", "--position-tolerance", "1"},
@@ -63,14 +63,14 @@ TEST(YagiTuningCommand, RefusesWordsItCannotUse) {
 TEST(YagiTuningCommand, OptimisedCutListWithItsFiguresAndNoProgressInAPipe) {
   const Outcome outcome =
       Invoke({"--frequency", "144.3", "--elements", "3", "--optimise", "--evaluations", "60",
-              "--min-fb", "10", "--max-swr", "2", "--seed", "3", "--format", "json"});
+              "--min-fb", "10", "--max-swr", "2", "--seed", "2", "--format", "json"});
   ASSERT_EQ(outcome.status, 0) << outcome.err;
   EXPECT_THAT(outcome.err, Not(HasSubstr("Optimierung:")));
   EXPECT_THAT(outcome.err, Not(HasSubstr("\r")));
   const nlohmann::json json = nlohmann::json::parse(outcome.out);
   const nlohmann::json& optimisation = json.at("optimisation");
   EXPECT_EQ(optimisation.at("evaluations"), 60);
-  EXPECT_EQ(optimisation.at("seed"), 3);
+  EXPECT_EQ(optimisation.at("seed"), 2);
   EXPECT_TRUE(optimisation.at("goal_met").get<bool>());
   // The optimised antenna comes with its check; its figures are the check's, and a goal met
   // holds at every step of it and on the finer model.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 
 #include <chrono>
@@ -133,7 +134,14 @@ INSTANTIATE_TEST_SUITE_P(
                  Replaced(Fixture(), kForward, "    0.00      0.00   -999.99  -999.99  -999.99 "),
                  "nach vorn keine Abstrahlung"},
         NoResult{"NegativeResistance", Replaced(Fixture(), kImpedance, "-2.7136E+01  2.4015E+01"),
-                 "Strahlungswiderstand von -27.14 Ohm"}),
+                 "Strahlungswiderstand von -27.14 Ohm"},
+        // Finite, but no antenna's: the text writer would print 309 digits.
+        NoResult{"ResistanceBeyondAnyAntenna",
+                 Replaced(Fixture(), kImpedance, "1.0000E+308  2.4015E+01"),
+                 "Fußpunktimpedanz von R = 1e+308 Ohm, X = 24.02 Ohm, jenseits jeder Antenne"},
+        NoResult{"ReactanceBeyondAnyAntenna",
+                 Replaced(Fixture(), kImpedance, "2.7136E+01 -3.0000E+06"),
+                 "X = -3e+06 Ohm, jenseits jeder Antenne"}),
     [](const ::testing::TestParamInfo<NoResult>& param) { return std::string(param.param.name); });
 
 TEST_F(FakeNec2c, AHangingEngineIsStoppedAtTheTimeLimit) {
@@ -167,6 +175,27 @@ TEST_F(FakeNec2c, WithoutAUsableTmpdirTheRunGoesToTmp) {
   const NecOutput run = Output(std::nullopt, "/nonexistent/tmp");
   EXPECT_EQ(run.Result, NecRun::Outcome::kAnalysed) << run.Problem;
   EXPECT_EQ(run.Text, Fixture());
+}
+
+// nec2c ignores its write errors: on a full TMPDIR it ends with status 0 and an output cut
+// short. Needs a small file system of its own (root, or a user namespace that may mount).
+TEST_F(FakeNec2c, AFullTmpdirIsNamedAsTheReason) {
+  const std::filesystem::path small = tmp_.Path() / "small";
+  std::filesystem::create_directory(small);
+  if (mount("tmpfs", small.c_str(), "tmpfs", 0, "size=64k") != 0) {
+    GTEST_SKIP() << "no tmpfs can be mounted here";
+  }
+  // The deck fits; the output fills the file system, as nec2c's would.
+  Install("head -c 1000000 /dev/zero > \"$4\" 2>/dev/null; exit 0");
+  const NecOutput run = Output(std::nullopt, small.c_str());
+  umount(small.c_str());
+  EXPECT_EQ(run.Result, NecRun::Outcome::kFailed);
+  EXPECT_EQ(run.Problem, "die Dateien des Laufs lassen sich in " + small.string() +
+                             " nicht schreiben: kein Platz mehr auf dem Datenträger");
+  // Cut short without a full disk: the output is what is wrong.
+  Install(std::string("head -c 1000 '") + PARAYAGI_SOURCE_DIR
+          "/tests/nec/fixtures/model_3_144.out' > \"$4\"");
+  EXPECT_THAT(Run().Problem, HasSubstr(kUnreadable));
 }
 
 TEST_F(FakeNec2c, ToldToEndItStopsTheEngineAndRemovesItsFiles) {

@@ -10,15 +10,27 @@
 namespace parayagi {
 namespace {
 
-constexpr std::array<BandEdges, 5> kAmateurBands = {
-    {{50, 52}, {144, 146}, {430, 440}, {1240, 1300}, {2300, 2450}}};
+// The bands, and how much of the two widest a Yagi is checked over: 23 cm and 13 cm are
+// wider than a long Yagi holds its figures, so the part round the design frequency is taken.
+struct AmateurBand {
+  BandEdges Edges;
+  double CheckedMhz;  // 0: all of it
+};
+constexpr std::array<AmateurBand, 5> kAmateurBands = {
+    {{{50, 52}, 0}, {{144, 146}, 0}, {{430, 440}, 0}, {{1240, 1300}, 10}, {{2300, 2450}, 20}}};
 constexpr double kOtherwise = 0.01;
 
 }  // namespace
 
 BandEdges DefaultBand(double frequency_mhz) {
-  for (const BandEdges& band : kAmateurBands) {
-    if (frequency_mhz >= band.LowMhz && frequency_mhz <= band.HighMhz) return band;
+  for (const AmateurBand& band : kAmateurBands) {
+    const BandEdges& edges = band.Edges;
+    if (frequency_mhz < edges.LowMhz || frequency_mhz > edges.HighMhz) continue;
+    if (band.CheckedMhz == 0) return edges;
+    // Centred on the design frequency, moved inside the band at its edges.
+    const double low = std::clamp(frequency_mhz - band.CheckedMhz / 2, edges.LowMhz,
+                                  edges.HighMhz - band.CheckedMhz);
+    return {low, low + band.CheckedMhz};
   }
   return {frequency_mhz * (1 - kOtherwise), frequency_mhz * (1 + kOtherwise)};
 }

@@ -26,8 +26,8 @@ struct BandEdges {
   double HighMhz;
 };
 
-// The amateur band `frequency_mhz` lies in (50-52, 144-146, 430-440, 1240-1300,
-// 2300-2450 MHz), else 1 % either side.
+// The amateur band `frequency_mhz` lies in (50-52, 144-146, 430-440 MHz; of 1240-1300 and
+// 2300-2450 MHz the 10 and 20 MHz round the frequency), else 1 % either side.
 BandEdges DefaultBand(double frequency_mhz);
 
 // The check's sweeps of `model` over `band`: the design frequency with the full cuts for the

@@ -26,7 +26,9 @@ std::optional<double> BoomCorrectionCm(BoomMounting mounting, double boom_diamet
                                        double wavelength_cm) {
   const double diameter_cm = boom_diameter_mm / 10;
   const double b = diameter_cm / wavelength_cm;
-  if (mounting == BoomMounting::kAbove) return 0.0;
+  if (mounting == BoomMounting::kAbove) {
+    return b < kMaxAboveBoomWavelengths ? std::optional<double>(0.0) : std::nullopt;
+  }
   if (b >= kMaxBoomWavelengths) return std::nullopt;
   switch (mounting) {
     case BoomMounting::kThrough:

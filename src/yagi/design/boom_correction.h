@@ -20,9 +20,13 @@ std::optional<BoomMounting> MountingOfWord(std::string_view word);
 
 // The corrections hold for booms thinner than about 0.055 wavelength.
 inline constexpr double kMaxBoomWavelengths = 0.055;
+// Above the boom the elements need none; a boom a quarter wave thick, though, is a wall of its
+// own rather than a support.
+inline constexpr double kMaxAboveBoomWavelengths = 0.25;
 
 // Centimetres to add to a parasitic element for a boom `boom_diameter_mm` thick at
-// `wavelength_cm`; none when a boom the element passes through is too thick for the formulas. With
+// `wavelength_cm`; none when a boom the element passes through is too thick for the formulas, or
+// one it sits above is a quarter wave thick or more. With
 // B the boom diameter in wavelengths: bonded, D (733 B (0.055 - B) - 504 B (0.03 - B)); insulated,
 // D (12.5975 B - 114.5 B^2).
 std::optional<double> BoomCorrectionCm(BoomMounting mounting, double boom_diameter_mm,

@@ -16,6 +16,7 @@
 // each column of the cut list means one thing.
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "yagi/design/boom_correction.h"
@@ -27,6 +28,12 @@ namespace parayagi {
 inline constexpr double kReferenceDiameterWavelengths = 0.0025;
 // The element diameter when none is given.
 inline constexpr double kDefaultElementDiameterMm = 4.0;
+// The thickest element the diameter correction takes, d / lambda: thin-wire theory wants
+// 2 pi a / lambda at most 0.1, the limit the design check holds the NEC model to.
+inline constexpr double kThickestCorrectedWavelengths = 0.1 / 3.14159265358979323846;
+// From here on the corrected element's reactance in nec2c differs from the reference's by
+// more than 5 % (measured at 144.3 MHz from 0.40 to 0.50 wavelength long): a warning.
+inline constexpr double kAccurateCorrectionWavelengths = 0.02;
 
 struct Boom {
   double DiameterMm;
@@ -56,17 +63,29 @@ struct CutElement {
 };
 
 // Centimetres to add to an element `length_cm` long at `wavelength_cm` so that, `diameter_mm`
-// thick, it has the self-reactance it has `reference` (d / lambda) thick.
-double DiameterCorrectionCm(double length_cm, double diameter_mm, double wavelength_cm,
-                            double reference);
+// thick, it has the self-reactance it has `reference` (d / lambda) thick; none when no length
+// the search looks at has it.
+std::optional<double> DiameterCorrectionCm(double length_cm, double diameter_mm,
+                                           double wavelength_cm, double reference);
 
-// What the boom takes from an element in `role`: none without a boom; the driven element passes
-// a boom it would be bonded to insulated, unless `driven_bonded` (a gamma match has no feed
-// gap). None when the boom is too thick for the correction (boom_correction.h).
+// What keeps `options` from cutting `elements`: the option to blame and the German reason
+// (a boom too thick for its correction; an element beyond the diameter correction's limit, or
+// one it finds no length for). Both empty when the cut list can be made.
+struct CutRefusal {
+  std::string Argument;
+  std::string Reason;
+};
+CutRefusal CutListRefusal(const std::vector<YagiElement>& elements, double frequency_mhz,
+                          const CutOptions& options);
+
+// What the boom takes from an element in `role`: none without a boom. A driven element cannot
+// be bonded to the boom at its feed gap, so through a boom it passes insulated, unless
+// `driven_bonded` (the gamma rod's feed needs no gap). None when the boom is too thick for the
+// correction (boom_correction.h).
 std::optional<double> ElementBoomCorrectionCm(ElementRole role, const std::optional<Boom>& boom,
                                               bool driven_bonded, double wavelength_cm);
 
-// None when the boom is too thick for its correction (boom_correction.h).
+// None when CutListRefusal refuses.
 std::optional<std::vector<CutElement>> CutList(const std::vector<YagiElement>& elements,
                                                double frequency_mhz, const CutOptions& options);
 

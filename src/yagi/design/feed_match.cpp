@@ -4,6 +4,8 @@
 #include <limits>
 #include <numbers>
 
+#include "dialogue/number_format.h"
+
 namespace parayagi {
 namespace {
 
@@ -30,6 +32,8 @@ double TwoWireOhm(double s, double d1, double d2) {
 }
 
 Complex Parallel(Complex a, Complex b) { return a * b / (a + b); }
+
+std::string Millimetres(double value) { return ShortGermanNumber(value, 1) + " mm"; }
 
 // A folded or gamma-fed element's current divides by the conductors' diameters: the
 // impedance at the feed is (1 + u)^2 that of the plain element, u = ln(2s/d_fed)/ln(2s/d_other).
@@ -97,7 +101,17 @@ FoldedDipoleMatch DesignFoldedDipole(Complex plain_ohm, double frequency_mhz,
     const double gap = s - (match.OtherDiameterMm + element_diameter_mm) / 2;
     if (gap >= std::fmax(element_diameter_mm, match.OtherDiameterMm)) return match;
   }
-  match.Problem = "der zweite Leiter wäre zu dick für den Abstand";
+  if (kSpacingDiameters * element_diameter_mm > widest) {
+    match.Problem = "die Leiter bräuchten 3 Durchmesser Abstand (" +
+                    Millimetres(kSpacingDiameters * element_diameter_mm) +
+                    "), der Faltdipol hält aber nur bis 0,05 λ (" + Millimetres(widest) +
+                    "): Elemente bis " +
+                    Millimetres(std::floor(widest / kSpacingDiameters * 10) / 10) +
+                    " Durchmesser (--element-diameter)";
+  } else {
+    match.Problem = "der zweite Leiter wäre bei jedem Abstand bis 0,05 λ (" + Millimetres(widest) +
+                    ") zu dick dafür";
+  }
   return match;
 }
 
@@ -118,7 +132,8 @@ HairpinMatch DesignHairpin(Complex element_ohm, double frequency_mhz, double ele
   match.LegDiameterMm = element_diameter_mm;
   match.SpacingMm = SpacingMm(frequency_mhz, element_diameter_mm);
   if (r <= 0 || r >= kMatchReferenceOhm) {
-    match.Problem = "die Haarnadel passt nur einen Wirkanteil unter 50 Ohm an";
+    match.Problem = "die Haarnadel passt nur einen Wirkanteil unter 50 Ohm an, der Strahler hat " +
+                    ShortGermanNumber(r, 1) + " Ohm";
     match.Swr50 = StandingWaveRatio(element_ohm);
     return match;
   }

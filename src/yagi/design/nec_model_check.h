@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "yagi/design/yagi_model.h"
+
 namespace parayagi {
 
 struct NecModelCheck {
@@ -17,5 +19,9 @@ struct NecModelCheck {
 };
 
 NecModelCheck CheckNecModel(double frequency_mhz, double element_diameter_mm);
+
+// The element list as cut: a deck whose segments would be shorter than 2 radii even at the
+// fewest segments an element takes is outside every kernel of NEC-2.
+NecModelCheck CheckNecModel(const YagiModel& model);
 
 }  // namespace parayagi

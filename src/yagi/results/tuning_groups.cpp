@@ -25,6 +25,8 @@ ResultGroup OptimisationGroup(const TuningRequest& request, const OptimisedDesig
   group.quantities = {
       {"evaluations", "Rechnungen", "", static_cast<long long>(optimised.Done.Search.Evaluations),
        0},
+      {"failed_runs", "davon gescheitert", "",
+       static_cast<long long>(optimised.Done.Search.FailedRuns), 0},
       {"seed", "Startwert des Zufalls", "", static_cast<long long>(request.Seed), 0},
       {"free_boom", "Boomlänge frei", "", request.FreeBoom, 0},
       {"min_front_to_back_db", "Ziel: Vor-Rück-Verhältnis mindestens", "dB",

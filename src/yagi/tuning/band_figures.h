@@ -2,6 +2,10 @@
 // What the optimiser and the tolerance run judge an antenna by, and the optimiser's goal: most
 // forward gain with F/B and SWR held across the band.
 
+#include <optional>
+#include <string>
+#include <utility>
+
 namespace parayagi {
 
 inline constexpr double kDefaultMinFrontToBackDb = 20;
@@ -11,6 +15,16 @@ struct BandFigures {
   double GainDbi;        // forward, at the design frequency
   double FrontToBackDb;  // the least across the band
   double Swr;            // the greatest across the band, at 50 ohms (after the match, if any)
+};
+
+// What judging one design gave: its figures, or none. A run of nec2c that failed (killed, its
+// figures outside physics, its files unwritable) says why in `failure`; a design that has no
+// figures to give (a match that cannot be built on it) has none and no failure.
+struct Judgement {
+  Judgement(std::optional<BandFigures> figures = std::nullopt, std::string failure = {})
+      : Figures(figures), Failure(std::move(failure)) {}
+  std::optional<BandFigures> Figures;
+  std::string Failure;
 };
 
 struct BandGoal {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "nec/model_run.h"
+#include "nec/nec_deck.h"
 
 namespace parayagi {
 
@@ -53,10 +54,29 @@ std::optional<BandFigures> FiguresOfSweep(const YagiModel& model,
 std::optional<BandFigures> JudgeByNec(const YagiModel& model, double low_mhz, double high_mhz,
                                       const std::optional<MatchChoice>& match,
                                       std::string_view path_variable, int steps) {
-  const ModelRun run = RunNecModel(
-      NecModelOf(model), {{{low_mhz, high_mhz, steps}, kYagiForwardBackCuts}}, path_variable);
-  if (run.Result != NecRun::Outcome::kAnalysed) return std::nullopt;
-  return FiguresOfSweep(model, run.Steps, match);
+  return JudgeRunByNec(model, low_mhz, high_mhz, match, path_variable, steps).Figures;
+}
+
+Judgement JudgeRunByNec(const YagiModel& model, double low_mhz, double high_mhz,
+                        const std::optional<MatchChoice>& match, std::string_view path_variable,
+                        int steps) {
+  const ModelRun run =
+      RunNecModel(NecModelOf(model), {{{low_mhz, high_mhz, steps}, kYagiForwardBackCuts}}, path_variable);
+  switch (run.Result) {
+    case NecRun::Outcome::kAnalysed:
+      return FiguresOfSweep(model, run.Steps, match);
+    case NecRun::Outcome::kProgramMissing:
+      return {std::nullopt, kNeedsNec2c};
+    case NecRun::Outcome::kFailed:
+      return {std::nullopt, run.Problem};
+    case NecRun::Outcome::kInterrupted:
+      break;
+  }
+  return {};
+}
+
+std::string JudgeDeck(const YagiModel& model, double low_mhz, double high_mhz, int steps) {
+  return NecDeck(NecModelOf(model), {{{low_mhz, high_mhz, steps}, kYagiForwardBackCuts}});
 }
 
 }  // namespace parayagi

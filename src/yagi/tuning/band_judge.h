@@ -32,4 +32,13 @@ std::optional<BandFigures> JudgeByNec(const YagiModel& model, double low_mhz, do
                                       const std::optional<MatchChoice>& match,
                                       std::string_view path_variable, int steps = kJudgeSweepSteps);
 
+// The same with the reason when nec2c failed (none when told to end meanwhile).
+Judgement JudgeRunByNec(const YagiModel& model, double low_mhz, double high_mhz,
+                        const std::optional<MatchChoice>& match, std::string_view path_variable,
+                        int steps = kJudgeSweepSteps);
+
+// The deck of one such run, for measuring the engine's part of it.
+std::string JudgeDeck(const YagiModel& model, double low_mhz, double high_mhz,
+                      int steps = kJudgeSweepSteps);
+
 }  // namespace parayagi

@@ -13,8 +13,16 @@ namespace {
 struct Build {
   std::vector<double> LengthErrorCm;
   std::vector<double> PositionErrorCm;
-  std::optional<BandFigures> Figures;
+  Judgement Judged;
 };
+
+constexpr double kShortestShare = 0.2;
+constexpr double kClosestShare = 0.1;
+
+// A standard normal error, no further out than the cutoff.
+double Error(SeededRandom& random) {
+  return std::clamp(random.Normal(), -kErrorCutoff, kErrorCutoff);
+}
 
 // The most the figures can change from `nominal` to `moved`: a dB of gain or F/B weighs as
 // 0.05 of SWR, as GoalShortfall weighs them.
@@ -26,6 +34,10 @@ double Distance(const BandFigures& nominal, const BandFigures& moved) {
 }
 
 }  // namespace
+
+ToleranceLimits ToleranceLimitsFor(double shortest_element_cm, double closest_gap_cm) {
+  return {kShortestShare * shortest_element_cm * 10, kClosestShare * closest_gap_cm * 10};
+}
 
 double Percentile(std::vector<double> values, double p) {
   std::sort(values.begin(), values.end());
@@ -42,8 +54,8 @@ std::optional<ToleranceResult> RunTolerance(const YagiModel& design, const Build
   std::vector<Build> builds(static_cast<std::size_t>(std::max(settings.Builds, 0)));
   for (Build& build : builds) {
     for (std::size_t i = 0; i < elements; ++i) {
-      build.LengthErrorCm.push_back(random.Normal() * settings.LengthSigmaMm / 10);
-      build.PositionErrorCm.push_back(random.Normal() * settings.PositionSigmaMm / 10);
+      build.LengthErrorCm.push_back(Error(random) * settings.LengthSigmaMm / 10);
+      build.PositionErrorCm.push_back(Error(random) * settings.PositionSigmaMm / 10);
     }
   }
   // After the builds: the design itself, then each element alone longer, shorter, further
@@ -71,7 +83,7 @@ std::optional<ToleranceResult> RunTolerance(const YagiModel& design, const Build
   RunInParallel(builds.size() + alone.size(), settings.Workers, [&](std::size_t b) {
     if (b >= builds.size()) {
       const std::size_t k = b - builds.size();
-      if (moves(k)) alone[k] = judge(moved(k));
+      if (moves(k)) alone[k] = judge(moved(k)).Figures;
       return;
     }
     YagiModel model = design;
@@ -79,20 +91,25 @@ std::optional<ToleranceResult> RunTolerance(const YagiModel& design, const Build
       model.Elements[i].LengthCm += builds[b].LengthErrorCm[i];
       model.Elements[i].PositionCm += builds[b].PositionErrorCm[i];
     }
-    builds[b].Figures = judge(model);
+    builds[b].Judged = judge(model);
   });
 
-  std::erase_if(builds, [](const Build& build) { return !build.Figures; });
   ToleranceResult result{};
+  for (const Build& build : builds) {
+    if (!build.Judged.Failure.empty() && result.FailedRuns++ == 0) {
+      result.FirstFailure = build.Judged.Failure;
+    }
+  }
+  std::erase_if(builds, [](const Build& build) { return !build.Judged.Figures; });
   result.Judged = static_cast<int>(builds.size());
   result.Failed = std::max(settings.Builds, 0) - result.Judged;
   if (builds.size() < 2) return std::nullopt;
 
   std::array<std::vector<double>, 3> figures;  // gain, F/B, SWR per build
   for (const Build& build : builds) {
-    figures[0].push_back(build.Figures->GainDbi);
-    figures[1].push_back(build.Figures->FrontToBackDb);
-    figures[2].push_back(build.Figures->Swr);
+    figures[0].push_back(build.Judged.Figures->GainDbi);
+    figures[1].push_back(build.Judged.Figures->FrontToBackDb);
+    figures[2].push_back(build.Judged.Figures->Swr);
   }
   result.GainDbiP5 = Percentile(figures[0], 0.05);
   result.FrontToBackDbP5 = Percentile(figures[1], 0.05);

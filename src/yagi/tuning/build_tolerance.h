@@ -1,12 +1,15 @@
 #pragma once
 // How a Yagi behaves as built: a Monte Carlo run of builds whose element lengths and positions
 // are off by normal errors, judged in parallel, the same for the same seed; and which element
-// matters most, each judged off by one standard deviation alone.
+// matters most, each judged off by one standard deviation alone. The errors are cut off at
+// kErrorCutoff standard deviations, and the deviations have their limits, so that no build has
+// an element of no length or two elements that meet.
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "yagi/design/yagi_model.h"
@@ -15,9 +18,20 @@
 namespace parayagi {
 
 inline constexpr int kDefaultToleranceBuilds = 200;
+inline constexpr double kErrorCutoff = 4;
 
-// The figures of one build; none when they could not be had. Called from several threads.
-using BuildJudge = std::function<std::optional<BandFigures>(const YagiModel&)>;
+// The figures of one build, or why there are none. Called from several threads.
+using BuildJudge = std::function<Judgement(const YagiModel&)>;
+
+// The largest standard deviations, in mm, for an antenna whose shortest element and closest
+// gap between two elements are these: a fifth of the one and a tenth of the other, so that even
+// errors at the cutoff leave every element a fifth of the shortest's length and every gap a
+// fifth of the closest (two neighbours may move towards each other).
+struct ToleranceLimits {
+  double LengthSigmaMm;
+  double PositionSigmaMm;
+};
+ToleranceLimits ToleranceLimitsFor(double shortest_element_cm, double closest_gap_cm);
 
 struct ToleranceSettings {
   double LengthSigmaMm;    // standard deviation of each element's length
@@ -28,8 +42,10 @@ struct ToleranceSettings {
 };
 
 struct ToleranceResult {
-  int Judged;  // builds with figures
-  int Failed;  // builds nec2c could not judge
+  int Judged;                // builds with figures
+  int Failed;                // builds without: nec2c failed, or the match cannot be built
+  int FailedRuns;            // builds whose nec2c run failed
+  std::string FirstFailure;  // why the first of them failed
   double GainDbiP5;
   double FrontToBackDbP5;  // of each build's least F/B across the band
   double SwrP95;           // of each build's greatest SWR across the band

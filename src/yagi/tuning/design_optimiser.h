@@ -1,21 +1,24 @@
 #pragma once
 // A derivative-free search for the best antenna within a box of variables: differential
 // evolution (JADE: current-to-pbest with an archive, its weight and crossover adapting; the
-// goal relaxed early in the search by the ε constraint method), each generation's candidates
-// judged in parallel, the same result for the same seed whatever the number of threads.
+// goal relaxed early in the search by the ε constraint method), steady-state: each trial is
+// made from the population as it stands once the trial a fixed number before it has been
+// taken in, so the workers never wait for a generation's slowest run, and the result for a
+// seed is the same whatever the number of threads.
 
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "yagi/tuning/band_figures.h"
 
 namespace parayagi {
 
-// The figures of the antenna the variables describe; none when they could not be had (nec2c
-// failed). Called from several threads at once.
-using DesignJudge = std::function<std::optional<BandFigures>(const std::vector<double>&)>;
+// The figures of the antenna the variables describe, or why there are none. Called from
+// several threads at once.
+using DesignJudge = std::function<Judgement(const std::vector<double>&)>;
 
 struct SearchBox {
   std::vector<double> Low;
@@ -25,12 +28,18 @@ struct SearchBox {
 struct SearchSettings {
   int Evaluations;  // the start's included
   std::uint64_t Seed;
-  unsigned Workers;  // threads judging at once
+  unsigned Workers;  // threads judging at once; up to kTrialsInFlight of them find work
 };
+
+// Trials judged or waiting at once (fewer for budgets under 1000): the population each trial
+// is made from lacks the last of them whatever the threads, so that the same seed gives the
+// same search; enough that 15 workers rarely wait for the oldest of them.
+inline constexpr int kTrialsInFlight = 20;
 
 struct SearchProgress {
   int Evaluations;
   int Budget;
+  int Failed;  // runs of nec2c that failed so far
   BandFigures Best;
   bool BestMeetsGoal;
   double SecondsSpent;
@@ -44,6 +53,8 @@ struct SearchResult {
   bool MeetsGoal;
   int Evaluations;
   BandFigures StartFigures;  // of the start, the first candidate judged
+  int FailedRuns;            // candidates whose nec2c run failed
+  std::string FirstFailure;  // why the first of them failed
 };
 
 // The first population holds `starts` (each brought into the box) and points scattered round
@@ -55,8 +66,7 @@ std::optional<SearchResult> DifferentialEvolution(const DesignJudge& judge,
                                                   const SearchSettings& settings,
                                                   const SearchListener& listener = {});
 
-// The yardstick: candidates drawn uniformly from the box, the start first, in batches as
-// large as the workers.
+// The yardstick: candidates drawn uniformly from the box, the start first.
 std::optional<SearchResult> RandomSearch(const DesignJudge& judge, const std::vector<double>& start,
                                          const SearchBox& box, const BandGoal& goal,
                                          const SearchSettings& settings);

@@ -1,6 +1,8 @@
 #include "yagi/tuning/design_tuning.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <limits>
 
 namespace parayagi {
 namespace {
@@ -55,6 +57,37 @@ YagiModel TunedModel(const Tuning& tuning, const std::vector<double>& variables)
   }
   if (!tuning.FreeBoom) model.Elements.back().PositionCm = tuning.Start.Elements.back().PositionCm;
   return model;
+}
+
+Extremes ExtremesOf(const YagiModel& model) {
+  Extremes extremes{std::numeric_limits<double>::infinity(),
+                    std::numeric_limits<double>::infinity()};
+  for (std::size_t i = 0; i < model.Elements.size(); ++i) {
+    extremes.ShortestElementCm = std::min(extremes.ShortestElementCm, model.Elements[i].LengthCm);
+    if (i > 0) {
+      extremes.ClosestGapCm = std::min(
+          extremes.ClosestGapCm, model.Elements[i].PositionCm - model.Elements[i - 1].PositionCm);
+    }
+  }
+  return extremes;
+}
+
+Extremes ReachOf(const Tuning& tuning) {
+  const SearchBox box = TuningBox(tuning);
+  const std::size_t count = tuning.Start.Elements.size();
+  Extremes reach{*std::min_element(box.Low.begin(), box.Low.begin() + count),
+                 std::numeric_limits<double>::infinity()};
+  double widest = 0;  // every gap at its upper bound
+  for (std::size_t i = count; i < box.High.size(); ++i) widest += box.High[i];
+  const double boom = tuning.Start.Elements.back().PositionCm;
+  for (std::size_t i = count; i < box.Low.size(); ++i) {
+    // A gap at its lower bound, the others at their upper: on the same boom the scaling that
+    // keeps it brings this gap closest.
+    const double low = box.Low[i];
+    const double gap = tuning.FreeBoom ? low : low * boom / (low + widest - box.High[i]);
+    reach.ClosestGapCm = std::min(reach.ClosestGapCm, gap);
+  }
+  return reach;
 }
 
 }  // namespace parayagi

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "yagi/tuning/design_optimiser.h"
 #include "yagi/design/yagi_model.h"
+#include "yagi/tuning/design_optimiser.h"
 
 namespace parayagi {
 
@@ -23,5 +23,14 @@ SearchBox TuningBox(const Tuning& tuning);
 
 // The start with the variables' lengths and positions.
 YagiModel TunedModel(const Tuning& tuning, const std::vector<double>& variables);
+
+// The shortest element and the closest two neighbours: of an element list, or of any that the
+// optimiser may make from the start within its box.
+struct Extremes {
+  double ShortestElementCm;
+  double ClosestGapCm;
+};
+Extremes ExtremesOf(const YagiModel& model);
+Extremes ReachOf(const Tuning& tuning);
 
 }  // namespace parayagi

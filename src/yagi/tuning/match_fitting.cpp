@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <variant>
+#include <vector>
 
 #include "nec/model_run.h"
 
@@ -25,6 +26,25 @@ MatchRun RunForMatch(const YagiModel& model, const BandEdges& band,
   const std::complex<double> z =
       run.Steps.empty() ? std::complex<double>() : run.Steps.front().ImpedanceOhm;
   return {std::move(run), z};
+}
+
+// The reason `choice` cannot be built, with the networks that could be at this impedance.
+std::string WithOthers(const std::string& reason, const MatchChoice& choice, const YagiModel& model,
+                       std::complex<double> design_ohm) {
+  std::vector<std::string> others;
+  for (const MatchKind kind : {MatchKind::kFoldedDipole, MatchKind::kHairpin, MatchKind::kGamma,
+                               MatchKind::kQuarterWave}) {
+    if (kind != choice.Kind && std::holds_alternative<FeedMatch>(DesignNetwork(
+                                   model, design_ohm, {kind, choice.VelocityFactor}))) {
+      others.push_back("--match " + std::string(MatchKindName(kind)));
+    }
+  }
+  if (others.empty()) return reason;
+  std::string text = reason + "; bauen ließe sich hier ";
+  for (std::size_t i = 0; i < others.size(); ++i) {
+    text += (i == 0 ? "" : (i + 1 == others.size() ? " oder " : ", ")) + others[i];
+  }
+  return text;
 }
 
 }  // namespace
@@ -57,7 +77,9 @@ MatchFitting FitMatch(const MatchChoice& choice, const BandEdges& band,
     }
     FollowModel(model, build, &CutElement::MatchChangeCm);
   }
-  if (const auto* reason = std::get_if<std::string>(&network)) return {std::nullopt, *reason};
+  if (const auto* reason = std::get_if<std::string>(&network)) {
+    return {std::nullopt, WithOthers(*reason, choice, model, run.DesignOhm)};
+  }
   const FeedMatch& match = std::get<FeedMatch>(network);
   double band_worst = 0;
   for (std::size_t i = 1; i < run.Run.Steps.size(); ++i) {

@@ -19,19 +19,18 @@ constexpr double kLongBoomWavelengths = 2;
 
 }  // namespace
 
-std::optional<YagiModel> Dl6wuLayoutOnBoom(const YagiModel& design,
-                                           std::string_view path_variable) {
+RespacedStart Dl6wuLayoutOnBoom(const YagiModel& design, std::string_view path_variable) {
   const int count = static_cast<int>(design.Elements.size());
   if (count < kMinDl6wuElements || count > kMaxDl6wuElements ||
       design.Elements.back().PositionCm <
           kLongBoomWavelengths * WavelengthCm(design.FrequencyMhz)) {
-    return std::nullopt;
+    return {};
   }
   const double diameter = design.Elements.front().DiameterMm;
   const std::optional<std::vector<CutElement>> cut =
       CutList(Dl6wuElements(design.FrequencyMhz, count), design.FrequencyMhz,
               {diameter, std::nullopt, false});
-  if (!cut) return std::nullopt;
+  if (!cut) return {};
   YagiModel layout = ModelOfCutList(*cut, design.FrequencyMhz);
   const double driven = layout.Elements[1].PositionCm;
   const double stretch =
@@ -42,9 +41,12 @@ std::optional<YagiModel> Dl6wuLayoutOnBoom(const YagiModel& design,
     director.LengthCm *= kStretchedDirectors;
   }
   const Resonance resonance = ResonantDrivenLength(layout, path_variable);
-  if (resonance.Result != NecRun::Outcome::kAnalysed) return std::nullopt;
+  if (resonance.Result != NecRun::Outcome::kAnalysed) {
+    return {std::nullopt,
+            resonance.Result == NecRun::Outcome::kProgramMissing ? kNeedsNec2c : resonance.Problem};
+  }
   layout.Elements[1].LengthCm = resonance.DrivenLengthCm;
-  return layout;
+  return {layout, {}};
 }
 
 }  // namespace parayagi

@@ -5,16 +5,22 @@
 // reaches more gain within the same runs.
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "yagi/design/yagi_model.h"
 
 namespace parayagi {
 
+struct RespacedStart {
+  std::optional<YagiModel> Layout;
+  std::string Failure;  // why nec2c could not set the driven element; empty when it did
+};
+
 // DL6WU's layout for `design`'s element count, its spacing stretched from the driven element on
 // so that the last element lands where `design`'s does, its element diameter, the driven
-// element set for resonance with nec2c. None on a boom under 2 wavelengths, outside his 6 to 40
-// elements, or when nec2c cannot set it.
-std::optional<YagiModel> Dl6wuLayoutOnBoom(const YagiModel& design, std::string_view path_variable);
+// element set for resonance with nec2c. No layout on a boom under 2 wavelengths, outside his 6
+// to 40 elements, or when nec2c cannot set it (then with the reason).
+RespacedStart Dl6wuLayoutOnBoom(const YagiModel& design, std::string_view path_variable);
 
 }  // namespace parayagi

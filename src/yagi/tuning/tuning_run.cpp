@@ -17,30 +17,31 @@ namespace {
 constexpr double kSearchSwrMargin = 0.03;
 
 // No design could be judged: with a match, the network may be what cannot be built (nec2c
-// computes the antenna without it), else nec2c is missing or failed. Says why on `err` and
-// returns the reason.
+// computes the antenna without it), else nec2c is missing or failed, as one run of it says
+// again. Says why on `err` and returns the reason.
 std::string Unjudged(const TuningRequest& request, const TuningContext& context,
                      const YagiModel& model, const char* option, std::ostream& err) {
-  const bool match = request.Match && JudgeByNec(model, context.Band.LowMhz, context.Band.HighMhz,
-                                                 std::nullopt, context.PathVariable);
+  const Judgement bare = JudgeRunByNec(model, context.Band.LowMhz, context.Band.HighMhz,
+                                       std::nullopt, context.PathVariable);
+  const bool match = request.Match && bare.Figures;
   if (match) {
     err << "parayagi yagi: " << option
         << ": die Anpassung (--match) lässt sich für diese Antenne nicht bauen.\n";
-  } else {
-    err << "parayagi yagi: " << option << ' ' << kNeedsNec2c << '\n';
+    return "die Anpassung (--match) lässt sich nicht bauen";
   }
-  return match ? "die Anpassung (--match) lässt sich nicht bauen" : "nec2c fehlt oder scheiterte";
+  err << "parayagi yagi: " << option << ' ' << (bare.Failure.empty() ? kNeedsNec2c : bare.Failure)
+      << '\n';
+  return bare.Failure.empty() || bare.Failure == kNeedsNec2c ? "nec2c fehlt oder scheiterte"
+                                                             : bare.Failure;
 }
 
+// `failed`: too many of the search's runs failed.
 std::optional<OptimisedDesign> Optimise(const TuningRequest& request, const TuningContext& context,
                                         const JudgeSettings& judging, YagiModel& model,
-                                        YagiBuild& build, std::ostream& err) {
-  SearchListener listener;
-  if (context.ShowProgress) {
-    listener = [&err](const SearchProgress& progress) {
-      err << '\r' << ProgressLine(progress) << "\x1b[K" << std::flush;
-    };
-  }
+                                        YagiBuild& build, std::ostream& err, bool& failed) {
+  const bool progress = context.ProgressTerminal >= 0;
+  const SearchListener listener =
+      progress ? ProgressOnTerminal(err, context.ProgressTerminal) : SearchListener();
   // The finer model acts as this one does at a slightly shifted frequency: the search judges
   // the band widened by that shift, so that the goal holds on both.
   const DesignCheck start = CheckDesign(model, context.Band, std::nullopt, context.PathVariable);
@@ -61,8 +62,13 @@ std::optional<OptimisedDesign> Optimise(const TuningRequest& request, const Tuni
   // The rules' gaps grow too fast for a long boom: DL6WU's spacing on it starts the search too.
   std::vector<YagiModel> more_starts;
   if (build.Method == "classic") {
-    if (std::optional<YagiModel> layout = Dl6wuLayoutOnBoom(model, context.PathVariable)) {
-      more_starts.push_back(*layout);
+    const RespacedStart respaced = Dl6wuLayoutOnBoom(model, context.PathVariable);
+    if (respaced.Layout) more_starts.push_back(*respaced.Layout);
+    // Without nec2c the search itself says so.
+    if (!respaced.Failure.empty() && respaced.Failure != kNeedsNec2c) {
+      err << "parayagi yagi: Warnung: --optimise sucht ohne den zweiten Start (DL6WUs "
+             "Abstände): "
+          << respaced.Failure << '\n';
     }
   }
   BandGoal searched = request.Goal;
@@ -70,8 +76,10 @@ std::optional<OptimisedDesign> Optimise(const TuningRequest& request, const Tuni
   const std::optional<Optimisation> done =
       OptimiseModel(model, more_starts, request.FreeBoom, searched, widened, request.Evaluations,
                     request.Seed, context.PathVariable, listener);
-  if (context.ShowProgress) err << "\r\x1b[K" << std::flush;
+  if (progress) err << "\r\x1b[K" << std::flush;
   if (!done) return std::nullopt;
+  failed = SayFailedRuns(err, "--optimise", done->Search.FailedRuns, done->Search.Evaluations,
+                         done->Search.FirstFailure);
   model = done->Tuned;
   FollowModel(model, build, &CutElement::OptimiserChangeCm);
   build.Notes.push_back("Zuschnitt und Positionen: optimiert mit nec2c (--optimise).");
@@ -85,7 +93,7 @@ TuningOutcome RunTuning(const TuningRequest& request, const TuningContext& conte
   TuningOutcome outcome;
   const JudgeSettings judging{context.Band, request.Match, CoreCount()};
   if (request.Optimise) {
-    outcome.Optimised = Optimise(request, context, judging, model, build, err);
+    outcome.Optimised = Optimise(request, context, judging, model, build, err, outcome.Failed);
     if (!outcome.Optimised) {
       outcome.Failed = true;
       outcome.OptimiseFailure = Unjudged(request, context, model, "--optimise", err);
@@ -107,6 +115,9 @@ TuningOutcome RunTuning(const TuningRequest& request, const TuningContext& conte
     if (!outcome.Tolerance) {
       outcome.Failed = true;
       outcome.ToleranceFailure = Unjudged(request, context, model, "--tolerance", err);
+    } else if (SayFailedRuns(err, "--tolerance", outcome.Tolerance->FailedRuns,
+                             kDefaultToleranceBuilds, outcome.Tolerance->FirstFailure)) {
+      outcome.Failed = true;
     }
   }
   return outcome;

@@ -32,7 +32,7 @@ struct TuningRequest {
 struct TuningContext {
   BandEdges Band;
   std::string PathVariable;
-  bool ShowProgress;  // a progress line on `err`
+  int ProgressTerminal;  // the terminal behind `err` for a progress line; -1: none
 };
 
 // Each part that was asked for: its figures, or the German reason there are none.

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
+
+#include "platform/terminal/terminal_columns.h"
 
 #include "yagi/tuning/design_tuning.h"
 
@@ -16,8 +19,8 @@ std::optional<Optimisation> OptimiseModel(const YagiModel& start,
                                           const SearchListener& listener) {
   const Tuning tuning{start, free_boom};
   const DesignJudge judge = [&](const std::vector<double>& variables) {
-    return JudgeByNec(TunedModel(tuning, variables), judging.Band.LowMhz, judging.Band.HighMhz,
-                      judging.Match, path_variable);
+    return JudgeRunByNec(TunedModel(tuning, variables), judging.Band.LowMhz, judging.Band.HighMhz,
+                         judging.Match, path_variable);
   };
   std::vector<std::vector<double>> starts = {TuningVariables(tuning)};
   for (const YagiModel& other : more_starts) {
@@ -35,26 +38,92 @@ std::optional<ToleranceResult> ToleranceOfModel(const YagiModel& design,
                                                 std::uint64_t seed,
                                                 std::string_view path_variable) {
   const BuildJudge judge = [&](const YagiModel& build) {
-    return JudgeByNec(build, judging.Band.LowMhz, judging.Band.HighMhz, judging.Match,
-                      path_variable);
+    return JudgeRunByNec(build, judging.Band.LowMhz, judging.Band.HighMhz, judging.Match,
+                         path_variable);
   };
   return RunTolerance(
       design, judge,
       {length_sigma_mm, position_sigma_mm, kDefaultToleranceBuilds, seed, judging.Workers});
 }
 
-std::string ProgressLine(const SearchProgress& progress) {
-  char line[160];
-  std::snprintf(line, sizeof line,
-                "Optimierung: %d/%d Rechnungen, bester Entwurf %.2f dBi, V/R %.1f dB, SWR %.2f%s, "
-                "noch etwa %.0f s",
-                progress.Evaluations, progress.Budget, progress.Best.GainDbi,
-                progress.Best.FrontToBackDb, progress.Best.Swr,
-                progress.BestMeetsGoal ? "" : " (Ziel noch verfehlt)",
-                std::ceil(progress.SecondsLeft));
-  std::string text = line;
-  std::replace(text.begin(), text.end(), '.', ',');  // a German decimal comma
-  return text;
+namespace {
+
+constexpr int kAssumedColumns = 80;
+constexpr double kProgressInterval = 0.1;
+
+std::string Formatted(const char* format, double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, format, value);
+  std::string german = text;
+  std::replace(german.begin(), german.end(), '.', ',');  // a German decimal comma
+  return german;
+}
+
+// Characters, not bytes: the lines are ASCII but for the odd UTF-8 sequence.
+std::size_t Characters(const std::string& text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+
+}  // namespace
+
+bool SayFailedRuns(std::ostream& err, std::string_view option, int failed, int runs,
+                   const std::string& first_failure) {
+  if (failed == 0) return false;
+  const bool too_many = failed > kMostFailedShare * runs;
+  err << "parayagi yagi: " << (too_many ? "" : "Warnung: ") << option << ": " << failed << " von "
+      << runs << " nec2c-Rechnungen scheiterten"
+      << (too_many ? ", mehr als 5 %" : ", das Ergebnis beruht auf den übrigen")
+      << " (die erste: " << first_failure << ").\n";
+  return too_many;
+}
+
+std::string ProgressLine(const SearchProgress& progress, int columns) {
+  const std::string done =
+      std::to_string(progress.Evaluations) + "/" + std::to_string(progress.Budget);
+  const std::string gain = Formatted("%.2f", progress.Best.GainDbi);
+  const std::string fb = Formatted("%.1f", progress.Best.FrontToBackDb);
+  const std::string swr = Formatted("%.2f", progress.Best.Swr);
+  const std::string left = Formatted("%.0f", std::ceil(progress.SecondsLeft));
+  const std::string failed = std::to_string(progress.Failed);
+  const bool missed = !progress.BestMeetsGoal;
+  const bool failures = progress.Failed > 0;
+  const std::string forms[] = {
+      "Optimierung: " + done + " Rechnungen, bester Entwurf " + gain + " dBi, V/R " + fb +
+          " dB, SWR " + swr + (missed ? " (Ziel noch verfehlt)" : "") +
+          (failures ? ", " + failed + " gescheitert" : "") + ", noch etwa " + left + " s",
+      "Optimierung " + done + ": " + gain + " dBi, V/R " + fb + " dB, SWR " + swr +
+          (missed ? ", Ziel verfehlt" : "") + (failures ? ", " + failed + " gescheitert" : "") +
+          ", noch " + left + " s",
+      done + " " + gain + " dBi V/R " + fb + " SWR " + swr + (missed ? " verfehlt" : "") +
+          (failures ? " " + failed + " gesch." : "") + " " + left + " s",
+  };
+  const std::size_t room = static_cast<std::size_t>(std::max(columns - 1, 0));
+  for (const std::string& form : forms) {
+    if (Characters(form) <= room) return form;
+  }
+  // Whole words of the shortest form, as many as fit.
+  std::string shortest = forms[2];
+  while (Characters(shortest) > room) {
+    const std::size_t space = shortest.find_last_of(' ');
+    shortest.erase(space == std::string::npos ? shortest.size() - 1 : space);
+  }
+  return shortest;
+}
+
+SearchListener ProgressOnTerminal(std::ostream& err, int terminal_fd) {
+  auto shown_at = std::make_shared<double>(-kProgressInterval);
+  return [&err, terminal_fd, shown_at](const SearchProgress& progress) {
+    if (progress.SecondsSpent - *shown_at < kProgressInterval &&
+        progress.Evaluations < progress.Budget) {
+      return;
+    }
+    *shown_at = progress.SecondsSpent;
+    const int columns = TerminalColumns(terminal_fd);
+    err << '\r' << ProgressLine(progress, columns > 0 ? columns : kAssumedColumns) << "\x1b[K"
+        << std::flush;
+  };
 }
 
 }  // namespace parayagi

@@ -15,12 +15,15 @@ using ::testing::IsEmpty;
 using testing::SystemPath;
 
 TEST(DesignCheck, TheBandIsTheAmateurBandOrOnePercentEitherSide) {
+  // Of 23 cm and 13 cm the 10 and 20 MHz round the frequency, inside the band.
   const struct {
     double Frequency;
     double Low;
     double High;
-  } cases[] = {{50.2, 50, 52},       {144.3, 144, 146}, {432.2, 430, 440}, {1296.2, 1240, 1300},
-               {2320.2, 2300, 2450}, {146, 144, 146},   {100, 99, 101},    {147, 145.53, 148.47}};
+  } cases[] = {{50.2, 50, 52},           {144.3, 144, 146},    {432.2, 430, 440},
+               {1296.2, 1290, 1300},     {1270, 1265, 1275},   {1241, 1240, 1250},
+               {2320.2, 2310.2, 2330.2}, {2400, 2390, 2410},   {146, 144, 146},
+               {100, 99, 101},           {147, 145.53, 148.47}};
   for (const auto& c : cases) {
     const BandEdges band = DefaultBand(c.Frequency);
     EXPECT_NEAR(band.LowMhz, c.Low, 1e-9) << c.Frequency;
@@ -120,8 +123,9 @@ TEST(DesignCheck, TheRulesUncorrectedOn23cmFireBackwards) {
 }
 
 TEST(DesignCheck, TooThickElementsAreOutsideTheThinWireModel) {
+  // Uncorrected: the cut list refuses the diameter for its correction.
   const DesignCheck check =
-      CheckDesign(CutModel(1296, 6, 12), DefaultBand(1296), std::nullopt, SystemPath());
+      CheckDesign(CutModel(1296, 6, 12, true), DefaultBand(1296), std::nullopt, SystemPath());
   EXPECT_FALSE(check.Findings.Passed());
   EXPECT_THAT(check.Findings.Problems, ::testing::Contains(HasSubstr("zu dick")));
 }

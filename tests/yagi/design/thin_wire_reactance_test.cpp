@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -25,11 +26,27 @@ TEST(ThinWireReactance, AHalfWaveHasTheTextbook42OhmsAndThickerElementsResonateS
   // At exactly half a wavelength the radius drops out: 30 Si(2 pi) = 42.5 ohms.
   EXPECT_NEAR(SelfReactanceOhm(0.5, 1e-5), 42.545, 0.01);
   EXPECT_NEAR(SelfReactanceOhm(0.5, 1e-2), 42.545, 0.01);
-  const double thin = LengthForReactance(0, 1e-4);
-  const double thick = LengthForReactance(0, 1e-2);
+  const double thin = LengthForReactance(0, 1e-4).value();
+  const double thick = LengthForReactance(0, 1e-2).value();
   EXPECT_GT(thin, 0.47);
   EXPECT_LT(thin, 0.49);
   EXPECT_LT(thick, thin - 0.01);
+}
+
+TEST(ThinWireReactance, TheSearchFindsTheLengthOrSaysThereIsNone) {
+  for (const double radius : {1e-4, 1e-3, 0.01}) {
+    for (const double length : {0.26, 0.3, 0.4, 0.45, 0.5, 0.55, 0.59}) {
+      const std::optional<double> found =
+          LengthForReactance(InputReactanceOhm(length, radius), radius);
+      ASSERT_TRUE(found) << radius << " " << length;
+      EXPECT_NEAR(*found, length, 1e-10) << radius;
+    }
+  }
+  // Thicker than the thin-wire theory is meant for: a director of 0.40 wavelength would need
+  // less than the quarter wave the search starts at.
+  const double reference = InputReactanceOhm(0.40, kReferenceDiameterWavelengths / 2);
+  EXPECT_FALSE(LengthForReactance(reference, 0.035 / 2));
+  EXPECT_FALSE(LengthForReactance(1e4, 1e-3));
 }
 
 using testing::SystemPath;
@@ -54,7 +71,7 @@ TEST(DiameterCorrection, KeepsTheReactanceNec2cSeesAtTheReferenceThickness) {
                         0.50 * wavelength}) {
     const double target = NecReactance(length, reference_mm, frequency);
     const double corrected =
-        length + DiameterCorrectionCm(length, 4, wavelength, kReferenceDiameterWavelengths);
+        length + DiameterCorrectionCm(length, 4, wavelength, kReferenceDiameterWavelengths).value();
     const double uncorrected_error = std::fabs(NecReactance(length, 4, frequency) - target);
     const double corrected_error = std::fabs(NecReactance(corrected, 4, frequency) - target);
     if (length < 0.49 * wavelength) {
@@ -62,6 +79,30 @@ TEST(DiameterCorrection, KeepsTheReactanceNec2cSeesAtTheReferenceThickness) {
     }
     EXPECT_LT(corrected_error, 2 + 0.05 * std::fabs(target)) << length / wavelength;
   }
+}
+
+// Where the cut list warns: up to d/lambda 0.015 the corrected element reacts in nec2c as the
+// reference does to within 5 %; from 0.025 on it no longer does.
+TEST(DiameterCorrection, HoldsForThinElementsAndMissesForThickOnes) {
+  const double frequency = 144.3;
+  const double wavelength = 29979.2458 / frequency;
+  const double reference_mm = kReferenceDiameterWavelengths * wavelength * 10;
+  const auto worst_share = [&](double thickness) {
+    const double diameter_mm = thickness * wavelength * 10;
+    double worst = 0;
+    for (double share : {0.40, 0.45, 0.50}) {
+      const double length = share * wavelength;
+      const double target = NecReactance(length, reference_mm, frequency);
+      const double corrected = length + DiameterCorrectionCm(length, diameter_mm, wavelength,
+                                                             kReferenceDiameterWavelengths)
+                                            .value();
+      worst = std::max(worst, std::fabs(NecReactance(corrected, diameter_mm, frequency) - target) /
+                                  std::fabs(target));
+    }
+    return worst;
+  };
+  EXPECT_LT(worst_share(0.015), 0.05);
+  EXPECT_GT(worst_share(kAccurateCorrectionWavelengths + 0.005), 0.05);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace parayagi {
@@ -37,15 +39,65 @@ TEST(DifferentialEvolution, ReachesTheBestWithinTheGoal) {
   EXPECT_EQ(result->Evaluations, 3000);
 }
 
-TEST(DifferentialEvolution, SameSeedSameResultWhateverTheThreads) {
+TEST(DifferentialEvolution, SameSeedSameResultWhateverTheThreadsAndTheirOrder) {
+  // Each judge takes a time of its own, so the runs end in another order on every count of
+  // threads.
+  std::atomic<unsigned> calls{0};
+  const DesignJudge uneven = [&](const Point& x) {
+    std::this_thread::sleep_for(std::chrono::microseconds(100 * (calls++ * 7919 % 13)));
+    return Judgement(Bowl(x));
+  };
   const SearchBox box = Box(5);
-  const auto one = DifferentialEvolution(Bowl, {Point(5, 0.0)}, box, {}, {300, 11, 1});
-  const auto many = DifferentialEvolution(Bowl, {Point(5, 0.0)}, box, {}, {300, 11, 8});
+  const auto one = DifferentialEvolution(uneven, {Point(5, 0.0)}, box, {}, {300, 11, 1});
+  ASSERT_TRUE(one);
+  for (const unsigned workers : {4u, 15u}) {
+    const auto many = DifferentialEvolution(uneven, {Point(5, 0.0)}, box, {}, {300, 11, workers});
+    ASSERT_TRUE(many);
+    EXPECT_EQ(one->Best, many->Best) << workers;
+    EXPECT_EQ(one->Figures.GainDbi, many->Figures.GainDbi) << workers;
+  }
   const auto other = DifferentialEvolution(Bowl, {Point(5, 0.0)}, box, {}, {300, 12, 8});
-  ASSERT_TRUE(one && many && other);
-  EXPECT_EQ(one->Best, many->Best);
-  EXPECT_EQ(one->Figures.GainDbi, many->Figures.GainDbi);
+  ASSERT_TRUE(other);
   EXPECT_NE(one->Best, other->Best);
+}
+
+TEST(DifferentialEvolution, ARunThatHangsDoesNotHoldUpTheOthers) {
+  // The 30th judge waits until 15 more have been judged by the other worker: a search that
+  // waited for it, as a generation (of 8 here) waits for its slowest, would never get them.
+  std::mutex lock;
+  std::condition_variable changed;
+  int started = 0;
+  int finished = 0;
+  bool held_up = false;
+  const DesignJudge judge = [&](const Point& x) {
+    std::unique_lock<std::mutex> hold(lock);
+    if (++started == 30) {
+      const int before = finished;
+      held_up = !changed.wait_for(hold, std::chrono::seconds(20),
+                                  [&] { return finished >= before + 15; });
+    }
+    ++finished;
+    changed.notify_all();
+    return Judgement(Bowl(x));
+  };
+  ASSERT_TRUE(DifferentialEvolution(judge, {Point(6, 0.0)}, Box(6), {}, {1000, 3, 2}));
+  EXPECT_FALSE(held_up);
+}
+
+TEST(DifferentialEvolution, FailedRunsAreCountedWithTheFirstReason) {
+  std::atomic<int> calls{0};
+  const DesignJudge judge = [&](const Point& x) -> Judgement {
+    if (x[0] > 1.5) return {std::nullopt, "nec2c endete mit Status 1"};
+    if (x[0] < -1.5) return {};  // no figures, and no failure: a match that cannot be built
+    ++calls;
+    return Bowl(x);
+  };
+  const auto result = DifferentialEvolution(judge, {Point(3, 1.6)}, Box(3), {}, {200, 2, 4});
+  ASSERT_TRUE(result);
+  EXPECT_GE(result->FailedRuns, 1);  // the start itself
+  EXPECT_LE(result->FailedRuns, 200 - calls);
+  EXPECT_EQ(result->FirstFailure, "nec2c endete mit Status 1");
+  EXPECT_EQ(DifferentialEvolution(Bowl, {Point(3, 0.0)}, Box(3), {}, {100, 2, 4})->FailedRuns, 0);
 }
 
 TEST(DifferentialEvolution, FindsTheGoalFromAStartThatMissesIt) {
@@ -87,7 +139,7 @@ TEST(DifferentialEvolution, KeepsToTheBudgetAndTheBoxAndJudgesInParallel) {
   std::atomic<int> most{0};
   std::atomic<bool> outside{false};
   const SearchBox box = Box(3);
-  const DesignJudge judge = [&](const Point& x) -> std::optional<BandFigures> {
+  const DesignJudge judge = [&](const Point& x) -> Judgement {
     ++calls;
     const int now = ++running;
     for (int seen = most; now > seen && !most.compare_exchange_weak(seen, now);) {
@@ -97,7 +149,7 @@ TEST(DifferentialEvolution, KeepsToTheBudgetAndTheBoxAndJudgesInParallel) {
       if (x[j] < box.Low[j] || x[j] > box.High[j]) outside = true;
     }
     --running;
-    if (x[2] > 2.5) return std::nullopt;  // as nec2c failing on some shapes
+    if (x[2] > 2.5) return {std::nullopt, "nec2c scheiterte"};  // as on some shapes
     return Bowl(x);
   };
   const auto result = DifferentialEvolution(judge, {Point(3, 0.0)}, box, {}, {101, 5, 4});
@@ -109,7 +161,7 @@ TEST(DifferentialEvolution, KeepsToTheBudgetAndTheBoxAndJudgesInParallel) {
 }
 
 TEST(DifferentialEvolution, NothingWhenNothingCanBeJudged) {
-  const DesignJudge never = [](const Point&) { return std::optional<BandFigures>(); };
+  const DesignJudge never = [](const Point&) { return Judgement(); };
   EXPECT_FALSE(DifferentialEvolution(never, {Point(3, 0.0)}, Box(3), {}, {50, 1, 2}));
 }
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstddef>
 
-#include "yagi/design/dl6wu_design.h"
 #include "../yagi_nec_support.h"
+#include "yagi/design/dl6wu_design.h"
 
 namespace parayagi {
 namespace {
@@ -17,7 +17,7 @@ using testing::SystemPath;
 
 TEST(Dl6wuLayoutOnBoom, HisSpacingStretchedOverTheSameBoomTheDrivenElementResonant) {
   const YagiModel rules = CutModel(144.3, 15, 6);
-  const std::optional<YagiModel> layout = Dl6wuLayoutOnBoom(rules, SystemPath());
+  const std::optional<YagiModel> layout = Dl6wuLayoutOnBoom(rules, SystemPath()).Layout;
   ASSERT_TRUE(layout);
   ASSERT_EQ(layout->Elements.size(), rules.Elements.size());
   EXPECT_NEAR(layout->Elements.back().PositionCm, rules.Elements.back().PositionCm, 1e-9);
@@ -36,9 +36,13 @@ TEST(Dl6wuLayoutOnBoom, HisSpacingStretchedOverTheSameBoomTheDrivenElementResona
 }
 
 TEST(Dl6wuLayoutOnBoom, NoneWithoutNec2cOrOnAShortBoom) {
-  EXPECT_FALSE(Dl6wuLayoutOnBoom(CutModel(144.3, 10, 6), "/nowhere"));
-  EXPECT_FALSE(Dl6wuLayoutOnBoom(CutModel(144.3, 6, 6), SystemPath()));  // 1.2 wavelengths
-  EXPECT_TRUE(Dl6wuLayoutOnBoom(CutModel(144.3, 10, 6), SystemPath()));  // 2.5
+  const RespacedStart missing = Dl6wuLayoutOnBoom(CutModel(144.3, 10, 6), "/nowhere");
+  EXPECT_FALSE(missing.Layout);
+  EXPECT_EQ(missing.Failure, kNeedsNec2c);  // said, never a silent skip
+  const RespacedStart short_boom = Dl6wuLayoutOnBoom(CutModel(144.3, 6, 6), SystemPath());
+  EXPECT_FALSE(short_boom.Layout);  // 1.2 wavelengths
+  EXPECT_TRUE(short_boom.Failure.empty());
+  EXPECT_TRUE(Dl6wuLayoutOnBoom(CutModel(144.3, 10, 6), SystemPath()).Layout);  // 2.5
 }
 
 }  // namespace

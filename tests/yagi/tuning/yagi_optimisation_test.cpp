@@ -36,10 +36,13 @@ TEST(OptimiseModel, ThreeElementsGainMoreWithinTheGoalTheSameForTheSameSeed) {
   ASSERT_TRUE(again);
   EXPECT_NEAR(again->GainDbi, search.Figures.GainDbi, 1e-9);
 
-  const auto second =
-      OptimiseModel(start, {}, false, kGoal, {{144, 146}, std::nullopt, 2}, 60, 5, SystemPath());
-  ASSERT_TRUE(second);
-  EXPECT_EQ(second->Search.Best, search.Best);
+  // The same design on one worker and on fifteen: the runs end in other orders, the search not.
+  for (const unsigned workers : {1u, 15u}) {
+    const auto again_on = OptimiseModel(start, {}, false, kGoal,
+                                        {{144, 146}, std::nullopt, workers}, 60, 5, SystemPath());
+    ASSERT_TRUE(again_on);
+    EXPECT_EQ(again_on->Search.Best, search.Best) << workers;
+  }
 }
 
 TEST(OptimiseModel, WithAMatchTheSwrIsThroughTheNetwork) {
@@ -75,12 +78,25 @@ TEST(ToleranceOfModel, TwoHundredBuildsOfASixElementYagi) {
   EXPECT_LT(result->MostSensitiveElement, design.Elements.size());
 }
 
-TEST(ProgressLine, SaysHowFarAndWhatIsBest) {
-  EXPECT_EQ(ProgressLine({300, 1500, {15.234, 21.46, 1.412}, true, 10, 40.2}),
+TEST(ProgressLine, SaysHowFarAndWhatIsBestInTheWidthThereIs) {
+  const SearchProgress going{300, 1500, 0, {15.234, 21.46, 1.412}, true, 10, 40.2};
+  EXPECT_EQ(ProgressLine(going, 200),
             "Optimierung: 300/1500 Rechnungen, bester Entwurf 15,23 dBi, V/R 21,5 dB, SWR 1,41, "
             "noch etwa 41 s");
-  EXPECT_NE(ProgressLine({30, 1500, {15, 9, 3}, false, 1, 50}).find("Ziel noch verfehlt"),
+  EXPECT_EQ(ProgressLine(going, 80),
+            "Optimierung 300/1500: 15,23 dBi, V/R 21,5 dB, SWR 1,41, noch 41 s");
+  const SearchProgress missing{30000, 100000, 12, {15, 9, 3}, false, 1, 50000};
+  EXPECT_NE(ProgressLine(missing, 200).find("(Ziel noch verfehlt), 12 gescheitert"),
             std::string::npos);
+  EXPECT_NE(ProgressLine(missing, 110).find("Ziel verfehlt, 12 gescheitert"), std::string::npos);
+  // Never as wide as the window: its last column would wrap on some terminals.
+  for (const SearchProgress& progress : {going, missing}) {
+    for (int columns = 1; columns <= 200; ++columns) {
+      EXPECT_LE(ProgressLine(progress, columns).size(), static_cast<std::size_t>(columns - 1))
+          << columns;
+    }
+  }
+  EXPECT_EQ(ProgressLine(missing, 50), "30000/100000 15,00 dBi V/R 9,0 SWR 3,00 verfehlt");
 }
 
 }  // namespace
