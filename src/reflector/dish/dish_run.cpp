@@ -1,6 +1,6 @@
 #include "reflector/dish/dish_run.h"
 
-#include "reflector/dish/feed_illumination.h"
+#include "feeds/feed_illumination.h"
 
 namespace parayagi {
 

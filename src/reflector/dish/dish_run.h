@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "reflector/dialogue/reflector_design.h"
-#include "reflector/dish/coffee_can_feed.h"
+#include "feeds/coffee_can_feed.h"
 #include "reflector/dish/dish_efficiency.h"
 #include "reflector/dish/dish_fit.h"
 #include "reflector/dish/dish_profile.h"

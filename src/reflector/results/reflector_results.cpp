@@ -7,7 +7,8 @@
 
 #include "reflector/dish/dish_efficiency.h"
 #include "reflector/dish/dish_geometry.h"
-#include "reflector/dish/feed_illumination.h"
+#include "feeds/feed_illumination.h"
+#include "feeds/surface_accuracy.h"
 
 namespace parayagi {
 namespace {

@@ -1,4 +1,4 @@
-#include "reflector/dish/feed_illumination.h"
+#include "feeds/feed_illumination.h"
 
 #include <cmath>
 #include <numbers>
@@ -203,11 +203,13 @@ std::optional<double> PredictedBeamWidth(double f_over_d, double edge_taper_db, 
 BestTaper BestEdgeTaper(double f_over_d) {
   const double psi0 = RimHalfAngle(f_over_d);
   const RimAngles angles(0, psi0, kIlluminationPanels);
-  const auto efficiency = [&](double taper) {
+  return BestEdgeTaperOf([&](double taper) {
     const std::optional<FeedIllumination> lit = Illuminate(angles, psi0, taper);
     return lit ? lit->IlluminationEfficiency * lit->SpilloverEfficiency : 0.0;
-  };
-  // Golden-section search: the product rises to one maximum and falls behind it.
+  });
+}
+
+BestTaper BestEdgeTaperOf(const std::function<double(double edge_taper_db)>& efficiency) {
   const double ratio = (std::sqrt(5.0) - 1) / 2;
   double a = kLeastTaperDb;
   double b = kMostTaperDb;
