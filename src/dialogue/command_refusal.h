@@ -15,6 +15,10 @@ namespace parayagi {
 inline constexpr int kUsageStatus = 2;
 // A file the command was to write (its output, a deck, a chart, a template) cannot be written.
 inline constexpr int kWriteFailedStatus = 1;
+// nec2c, which the command needs for a part of its results, is missing or fails.
+inline constexpr int kAnalysisStatus = 3;
+// Told to end by a signal while the engine ran: 128 and the signal, as a shell reports it.
+inline constexpr int kSignalStatusBase = 128;
 
 class ArgumentCheck {
  public:

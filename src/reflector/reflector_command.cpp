@@ -9,6 +9,7 @@
 
 #include "dialogue/chart_render.h"
 #include "dialogue/command_refusal.h"
+#include "dialogue/measured_file.h"
 #include "dialogue/number_parse.h"
 #include "dialogue/result_writers.h"
 #include "reflector/dialogue/reflector_design.h"
@@ -18,7 +19,6 @@
 #include "reflector/dish/dish_template.h"
 #include "reflector/dish/fit_residual_chart.h"
 #include "reflector/dish/measured_points_csv.h"
-#include "reflector/dish/measured_points_file.h"
 #include "reflector/dish/unit_slips.h"
 #include "reflector/results/reflector_results.h"
 
@@ -84,7 +84,7 @@ std::optional<double> RealOr(ArgumentCheck& check, const CommandWords& words, st
 // The points of --fit and their paraboloid, or a refusal.
 std::optional<MeasuredDish> MeasureFromFile(ArgumentCheck& check, const std::string& file) {
   const auto text = ReadMeasuredFile(file);
-  if (const auto* refusal = std::get_if<FitRefusal>(&text)) {
+  if (const auto* refusal = std::get_if<ReadRefusal>(&text)) {
     check.Refuse("--fit", "\"" + file + "\" " + refusal->Reason);
     return std::nullopt;
   }
