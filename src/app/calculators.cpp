@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "offset/offset_command.h"
 #include "platform/language/translation.h"
 #include "reflector/reflector_calculator.h"
 #include "reflector/reflector_command.h"
@@ -39,6 +40,35 @@ constexpr std::array kCalculators = {
         "                --plot-file zeichnet ihre Abweichungen (PNG, SVG, PDF).\n"
         "                Dazu eine Dose (TE11) als Speisung und die -10-dB-Breite,\n"
         "                die der Spiegel wünscht.\n",
+    },
+    Calculator{
+        0,
+        nullptr,
+        nullptr,
+        "offset",
+        "Offsetspiegel: Brennweite aus Breite, Höhe und Tiefe oder aus Messpunkten, Lage\n"
+        "und Neigung der Speisung, Wirkungsgrade und Gewinn (cos^q), Wendel als Speisung\n"
+        "mit nec2c, Ausrichtung auf einen geostationären Satelliten.",
+        OffsetOptions,
+        RunOffsetCommand,
+        "offset --width M --height M --depth M --frequency MHZ\n"
+        "       [--fit DATEI statt --depth] [--edge-taper DB]\n"
+        "       [--surface-rms MM] [--step CM] [--latitude GRAD --longitude GRAD\n"
+        "       [--satellite-longitude GRAD] [--declination GRAD]]\n"
+        "       [--feed helix [--feed-frequency MHZ] [--sense right|left]\n"
+        "       [--nec DATEI]] [--format text|csv|json]",
+        "  offset      Offsetspiegel (ein Ausschnitt aus einem Paraboloid): Brennweite\n"
+        "                aus Breite B, Höhe H und größter Tiefe unter einer Latte\n"
+        "                über den Rand, f = B³ / (16 Tiefe H), oder --fit an\n"
+        "                gemessene Punkte (x, y, z in cm); Offsetwinkel (cos = B / H),\n"
+        "                f/D, die Abstände vom Brennpunkt zum untersten und obersten\n"
+        "                Randpunkt, der Winkel der Speisung und die -10-dB-Breite,\n"
+        "                die der Spiegel wünscht; Wirkungsgrade, Gewinn und\n"
+        "                Öffnungswinkel mit einer cos^q-Speisung. --feed helix legt\n"
+        "                eine Wendel aus und rechnet sie mit nec2c nach (Gewinn,\n"
+        "                Breiten, Achsverhältnis, Impedanz, Anpassung). --latitude\n"
+        "                und --longitude: Azimut, Elevation und Skew zum Satelliten\n"
+        "                (Vorgabe QO-100 bei 25,9° O).\n",
     },
     Calculator{
         2,

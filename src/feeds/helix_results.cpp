@@ -92,11 +92,12 @@ ResultGroup HelixGroup(const HelixFeed& feed, const std::optional<std::string>& 
   }
   group.notes.insert(
       group.notes.end(),
-      {"nec2c rechnet die Wicklung in Stücken von λ/30, gespeist am Fuß des Stifts, und die",
-       "Grundplatte als Drahtgitter (Maschen λ/10) im freien Raum. Das Phasenzentrum gehört",
-       "in den Brennpunkt, die Achse der Wendel zur Mitte des Spiegels.",
-       "Anpassung: ein Stück Luftkoax zwischen Fußpunkt und 50-Ohm-Buchse, der Stift ist sein",
-       "Innenleiter (Bramham); mit einem Messgerät nachstellen.",
+      {"nec2c rechnet die Wicklung in Stücken von λ/30, gespeist am Fuß des Stifts,",
+       "und die Grundplatte als Drahtgitter (Maschen λ/10) im freien Raum. Das",
+       "Phasenzentrum gehört in den Brennpunkt, die Achse der Wendel in die Mitte des",
+       "Winkels, unter dem der Spiegel vom Brennpunkt aus erscheint.",
+       "Anpassung: ein Stück Luftkoax zwischen Fußpunkt und 50-Ohm-Buchse, der Stift",
+       "ist sein Innenleiter (Bramham); mit einem Messgerät nachstellen.",
        "Kraus' Faustformeln stehen zum Vergleich daneben."});
   return group;
 }

@@ -81,4 +81,29 @@ OffsetSection CutOffsetSection(const OffsetRim& rim, double focal_length_cm) {
   };
 }
 
+std::vector<EdgeDepth> ProfileUnderEdge(const OffsetSection& section, double step_cm) {
+  const double f = section.FocalLengthCm;
+  const double tilt = section.OffsetAngleDeg * std::numbers::pi / 180;
+  const double y1 = section.LowerRimCm;
+  const double z1 = y1 * y1 / (4 * f);
+  const double y2 = section.UpperRimCm;
+  const double length = std::hypot(y2 - y1, y2 * y2 / (4 * f) - z1);
+  // From the edge's point at s straight down (square to it) by t to the parabola
+  // z = y^2 / 4f: sin^2 t^2 + (2 y0 sin + 4f cos) t + (y0^2 - 4f z0) = 0, the last term not
+  // above 0 under the edge; its root taken in the form that does not cancel.
+  const auto depth = [&](double s) {
+    const double y0 = y1 + s * std::cos(tilt);
+    const double z0 = z1 + s * std::sin(tilt);
+    const double a = std::sin(tilt) * std::sin(tilt);
+    const double b = 2 * y0 * std::sin(tilt) + 4 * f * std::cos(tilt);
+    const double c = std::fmin(0, y0 * y0 - 4 * f * z0);
+    return -2 * c / (b + std::sqrt(b * b - 4 * a * c));
+  };
+  std::vector<EdgeDepth> rows;
+  for (int k = 0; k * step_cm < length; ++k)
+    rows.push_back({k * step_cm, depth(k * step_cm), false});
+  rows.push_back({length, 0, true});
+  return rows;
+}
+
 }  // namespace parayagi

@@ -9,6 +9,8 @@
 // the rim's plane. Angles at the focus are counted from the direction to the vertex, positive
 // towards the section.
 
+#include <vector>
+
 namespace parayagi {
 
 struct OffsetRim {
@@ -41,5 +43,15 @@ struct OffsetSection {
 
 // For a rim narrower than high (W < H) and a focal length above 0.
 OffsetSection CutOffsetSection(const OffsetRim& rim, double focal_length_cm);
+
+// The dish under the straight edge laid across the rim from its lowest point to its highest,
+// as a builder checks it: the depth square to the edge every `step_cm` along it from the
+// lowest point, and at the highest.
+struct EdgeDepth {
+  double AlongCm;
+  double DepthCm;
+  bool Rim;  // the highest point, off the step
+};
+std::vector<EdgeDepth> ProfileUnderEdge(const OffsetSection& section, double step_cm);
 
 }  // namespace parayagi

@@ -100,6 +100,32 @@ TEST_P(SectionCase, RimIsACircularConeAboutTheBisector) {
   EXPECT_NEAR(rim_angle, half, 1e-9);
 }
 
+// Under the edge: every depth is the distance to the parabola square to the edge, nothing at
+// either end, the greatest the section's depth.
+TEST_P(SectionCase, ProfileUnderTheStraightEdge) {
+  const BuiltSection built = GetParam();
+  const OffsetSection section = CutOffsetSection({built.width, built.Height()}, built.f);
+  const std::vector<EdgeDepth> profile = ProfileUnderEdge(section, 0.5);
+  const Point low = built.Rim(0);
+  const Point high = built.Rim(kPi);
+  const double length = built.Height();
+  ASSERT_GE(profile.size(), 2u);
+  EXPECT_NEAR(profile.front().DepthCm, 0, 1e-9);
+  EXPECT_TRUE(profile.back().Rim);
+  EXPECT_NEAR(profile.back().AlongCm, length, 1e-9);
+  double deepest = 0;
+  for (const EdgeDepth& row : profile) {
+    // The point below the edge, found here by walking down the normal until it meets z.
+    const double ey = (high.y - low.y) / length, ez = (high.z - low.z) / length;
+    const double y = low.y + row.AlongCm * ey + row.DepthCm * ez;
+    const double z = low.z + row.AlongCm * ez - row.DepthCm * ey;
+    EXPECT_NEAR(z, y * y / (4 * built.f), 1e-9) << row.AlongCm;
+    deepest = std::max(deepest, row.DepthCm);
+  }
+  EXPECT_NEAR(deepest, built.Depth(), 0.001);
+  EXPECT_EQ(profile.size(), static_cast<std::size_t>(std::ceil(length / 0.5)) + 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Dishes, SectionCase,
     ::testing::Values(BuiltSection{50, 80, 36},      // the 80 x 85 cm class, past the vertex
