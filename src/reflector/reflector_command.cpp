@@ -12,6 +12,7 @@
 #include "dialogue/measured_file.h"
 #include "dialogue/number_parse.h"
 #include "dialogue/result_writers.h"
+#include "feeds/helix_request.h"
 #include "reflector/dialogue/reflector_design.h"
 #include "reflector/dialogue/reflector_entry_checks.h"
 #include "reflector/dish/dish_geometry.h"
@@ -250,9 +251,16 @@ const std::vector<CommandOption>& ReflectorOptions() {
        "mit --fit: Abweichungen über dem Radius als\nDATEI.png, .svg oder .pdf"},
       {"--can-diameter", "MM",
        "Innendurchmesser Ihrer Dose in mm\n(Vorgabe: Mitte des TE11-Bereichs)"},
-      FormatOption(),
+      {"--feed", "ART",
+       "can (Vorgabe): eine Dose als Speisung;\nhelix: eine Wendel, mit nec2c nachgerechnet"},
   };
-  return options;
+  static const std::vector<CommandOption> all = [] {
+    std::vector<CommandOption> joined = options;
+    joined.insert(joined.end(), HelixOptions().begin(), HelixOptions().end());
+    joined.push_back(FormatOption());
+    return joined;
+  }();
+  return all;
 }
 
 int RunReflectorCommand(const CommandWords& words, CommandContext& context) {
@@ -317,6 +325,17 @@ int RunReflectorCommand(const CommandWords& words, CommandContext& context) {
     return kUsageStatus;
   }
   if (!CheckCan(check, options->CanDiameterMm, *frequency)) return kUsageStatus;
+  const std::string feed = words.Word("--feed").value_or("can");
+  if (feed != "can" && feed != "helix") {
+    check.Refuse("--feed", "\"" + feed + "\" gibt es hier nicht: can oder helix.");
+    return kUsageStatus;
+  }
+  if (feed == "helix" && options->CanDiameterMm) {
+    check.Refuse("--can-diameter", "geht nicht zusammen mit --feed helix.");
+    return kUsageStatus;
+  }
+  const HelixWords helix = CheckHelixWords(words, check, feed == "helix", *frequency);
+  if (!helix.Accepted) return kUsageStatus;
 
   const std::optional<std::string> template_file = words.Word("--template");
   const TemplateFigures figures{run.Design.RadiusCm * 2, run.Design.FocalLengthCm, *frequency};
@@ -354,7 +373,15 @@ int RunReflectorCommand(const CommandWords& words, CommandContext& context) {
   run.CanDiameterMm = options->CanDiameterMm;
   run.Measured = measured;
   run.PlotFile = plot_file;
+  run.HelixFeed = helix.Request.has_value();
   WorkOutDish(run);
+  const std::optional<double> wanted = WantedFeedWidthDeg(run);
+  if (helix.Request && !wanted) {
+    check.Refuse("--feed",
+                 "helix: für diesen Spiegel gibt es keine -10-dB-Breite der Speisung "
+                 "(zu tief oder ohne cos^q-Modell).");
+    return kUsageStatus;
+  }
   std::vector<std::string> warnings = ReflectorWarnings(*diameter, *focal_length, *frequency);
   for (std::string& warning : UnitSlipWarnings(run)) warnings.push_back(std::move(warning));
   for (const std::string& warning : warnings) {
@@ -377,8 +404,16 @@ int RunReflectorCommand(const CommandWords& words, CommandContext& context) {
       return kWriteFailedStatus;
     }
   }
-  WriteResults(context.out, ReflectorResults(run), *format);
-  return 0;
+  Results results = ReflectorResults(run);
+  int status = 0;
+  if (helix.Request) {
+    HelixPart part = RunHelixFeed(*helix.Request, *wanted, "reflector", context);
+    if (part.Ended) return part.Status;
+    status = part.Status;
+    results.top.groups.push_back(std::move(part.Group));
+  }
+  WriteResults(context.out, results, *format);
+  return status;
 }
 
 }  // namespace parayagi

@@ -49,7 +49,8 @@ std::vector<std::string> LinesOf(const std::string& text) {
   return lines;
 }
 
-const char* const kUsage = "Aufruf: parayagi [--help | --version | reflector ... | yagi ...]\n";
+const char* const kUsage =
+    "Aufruf: parayagi [--help | --version | reflector ... | offset ... | yagi ...]\n";
 
 TEST(CommandLine, WithoutArgumentsLeavesTheRunToTheDialogue) {
   const Outcome outcome = Invoke({});

@@ -5,10 +5,10 @@
 #include <string>
 #include <utility>
 
-#include "reflector/dish/dish_efficiency.h"
-#include "reflector/dish/dish_geometry.h"
 #include "feeds/feed_illumination.h"
 #include "feeds/surface_accuracy.h"
+#include "reflector/dish/dish_efficiency.h"
+#include "reflector/dish/dish_geometry.h"
 
 namespace parayagi {
 namespace {
@@ -115,9 +115,7 @@ ResultValue BestTaperFigure(const DishRun& run) {
 ResultValue WantedWidth(const DishRun& run) {
   if (!run.Best) return Missing{NoFeedModel(run)};
   if (run.Best->AtSearchLimit) return Missing{kTaperAtLimit};
-  return FeedWidth(FeedExponent(run.Best->EdgeTaperDb,
-                                RimHalfAngle(run.Inputs.FocalLengthM / run.Inputs.DiameterM)),
-                   kWantedTooWide);
+  return Figure(WantedFeedWidthDeg(run), kWantedTooWide);
 }
 
 ResultGroup FeedGroup(const DishRun& run) {
@@ -252,7 +250,7 @@ Results ReflectorResults(const DishRun& run) {
   top.notes.push_back(
       "Oberflächenfehler. Streben, Phasenfehler und Kreuzpolarisation bleiben außen vor.");
   top.notes.push_back("Die Faustformel nimmt 54 % Flächenwirkungsgrad an, gleich welche Speisung.");
-  top.groups.push_back(FeedGroup(run));
+  if (!run.HelixFeed) top.groups.push_back(FeedGroup(run));
   if (run.Measured) top.groups.push_back(FitGroup(run));
   return results;
 }
