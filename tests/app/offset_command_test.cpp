@@ -118,7 +118,7 @@ TEST(OffsetCommand, FitOfMeasuredPointsGivesTheFocalLengthAndTheDepthItWants) {
   EXPECT_EQ(json.at("fit").at("point_count").get<int>(), 60);
   EXPECT_EQ(json.at("fit").at("residuals").size(), 60u);
   // The depth a straight edge would show on that dish: W^3 / (16 f H).
-  EXPECT_NEAR(json.at("depth_cm").get<double>(), 80.0 * 80 * 80 / (16 * 50 * height), 1e-3);
+  EXPECT_NEAR(json.at("edge_depth_cm").get<double>(), 80.0 * 80 * 80 / (16 * 50 * height), 1e-3);
   EXPECT_FALSE(json.contains("depth_m"));
   EXPECT_EQ(json.at("surface_rms_mm").get<double>(),
             json.at("fit").at("surface_sigma_mm").get<double>());

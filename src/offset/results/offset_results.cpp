@@ -187,7 +187,7 @@ Results OffsetResults(const OffsetRun& run) {
   q.push_back({"frequency_mhz", "Frequenz", "MHz", in.FrequencyMhz, 3});
   q.push_back({"focal_length_cm", "Brennweite des Mutterparaboloids", "cm", s.FocalLengthCm, 2});
   if (!in.DepthCm) {
-    q.push_back({"depth_cm", "Tiefe unter der Latte, die dazu gehört", "cm", s.DepthCm, 2});
+    q.push_back({"edge_depth_cm", "Tiefe unter der Latte, die dazu gehört", "cm", s.DepthCm, 2});
   }
   q.push_back(
       {"offset_angle_deg", "Offsetwinkel (Neigung der Randebene)", "Grad", s.OffsetAngleDeg, 2});
