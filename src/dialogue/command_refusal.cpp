@@ -31,6 +31,26 @@ std::optional<std::int16_t> ArgumentCheck::Integer(std::string_view name,
   return value;
 }
 
+std::optional<double> ArgumentCheck::RealOr(const CommandWords& words, std::string_view name,
+                                            double fallback) {
+  if (!words.Has(name)) return fallback;
+  return Real(name, words.Word(name));
+}
+
+bool ArgumentCheck::Missing(const std::vector<std::string>& names) {
+  if (names.empty()) return true;
+  if (names.size() == 1) {
+    const std::size_t space = names[0].find(' ');
+    if (space == std::string::npos) return Refuse(names[0], "fehlt.");
+    return Refuse(names[0].substr(0, space), "fehlt" + names[0].substr(space) + ".");
+  }
+  std::string joined = names[0];
+  for (std::size_t i = 1; i < names.size(); ++i) {
+    joined += (i + 1 == names.size() ? " und " : ", ") + names[i];
+  }
+  return Refuse(joined, "fehlen.");
+}
+
 std::optional<ReportFormat> ArgumentCheck::Format(const std::optional<std::string>& word) {
   if (!word) return ReportFormat::kText;
   const std::optional<ReportFormat> format = ReportFormatByName(*word);

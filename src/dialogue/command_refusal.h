@@ -7,7 +7,9 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "dialogue/command_words.h"
 #include "dialogue/report_format.h"
 
 namespace parayagi {
@@ -30,8 +32,16 @@ class ArgumentCheck {
   std::optional<std::int16_t> Integer(std::string_view name,
                                       const std::optional<std::string>& word);
 
+  // An option with a default: the default when not given, none after a refusal.
+  std::optional<double> RealOr(const CommandWords& words, std::string_view name, double fallback);
+
   // --format: text when not given.
   std::optional<ReportFormat> Format(const std::optional<std::string>& word);
+
+  // The options a run needs that are missing, all named at once: "--a fehlt.", "--a, --b und
+  // --c fehlen."; where an entry has words after its name ("--depth (oder --fit DATEI)") and
+  // it alone is missing, they follow the verb. True when none is missing.
+  bool Missing(const std::vector<std::string>& names);
 
   // Writes "parayagi <command>: <name> <text>" and returns false.
   bool Refuse(std::string_view name, std::string_view text);

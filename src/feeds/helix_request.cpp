@@ -1,7 +1,9 @@
 #include "feeds/helix_request.h"
 
 #include <cstring>
+#include <utility>
 
+#include "dialogue/result_writers.h"
 #include "feeds/helix_deck.h"
 #include "feeds/helix_results.h"
 #include "feeds/helix_run.h"
@@ -59,6 +61,15 @@ HelixWords CheckHelixWords(const CommandWords& words, ArgumentCheck& check, bool
   return {true, request};
 }
 
+namespace {
+
+// The helix's group and the status; Ended: the command writes nothing more.
+struct HelixPart {
+  ResultGroup Group;
+  int Status;
+  bool Ended;
+};
+
 HelixPart RunHelixFeed(const HelixRequest& request, double wanted_10db_deg, const char* command,
                        CommandContext& context) {
   const std::string title = HelixGroupTitle(request.FrequencyMhz);
@@ -88,6 +99,22 @@ HelixPart RunHelixFeed(const HelixRequest& request, double wanted_10db_deg, cons
     }
   }
   return {HelixGroup(feed, request.NecFile), 0, false};
+}
+
+}  // namespace
+
+int WriteResultsWithHelix(Results results, const std::optional<HelixRequest>& helix,
+                          double wanted_10db_deg, const char* command, ReportFormat format,
+                          CommandContext& context) {
+  int status = 0;
+  if (helix) {
+    HelixPart part = RunHelixFeed(*helix, wanted_10db_deg, command, context);
+    if (part.Ended) return part.Status;
+    status = part.Status;
+    results.top.groups.push_back(std::move(part.Group));
+  }
+  WriteResults(context.out, results, format);
+  return status;
 }
 
 }  // namespace parayagi

@@ -32,16 +32,13 @@ struct HelixWords {
 HelixWords CheckHelixWords(const CommandWords& words, ArgumentCheck& check, bool helix,
                            double dish_frequency_mhz);
 
-// The helix for the width the dish wants at -10 dB, its deck written to --nec. Status 0;
+// The command's results written, with the group of the helix for the width the dish wants at
+// -10 dB after them when one was asked for, its deck written to --nec. The exit status: 0;
 // kAnalysisStatus with nec2c missing or failing (the group missing, a line on the context's
-// error stream); kWriteFailedStatus when the deck cannot be written; kSignalStatusBase and
-// the signal when told to end, with Ended set: the command then writes nothing more.
-struct HelixPart {
-  ResultGroup Group;
-  int Status;
-  bool Ended;
-};
-HelixPart RunHelixFeed(const HelixRequest& request, double wanted_10db_deg, const char* command,
-                       CommandContext& context);
+// error stream); kWriteFailedStatus when the deck cannot be written, and kSignalStatusBase
+// and the signal when told to end, both with nothing written.
+int WriteResultsWithHelix(Results results, const std::optional<HelixRequest>& helix,
+                          double wanted_10db_deg, const char* command, ReportFormat format,
+                          CommandContext& context);
 
 }  // namespace parayagi

@@ -7,7 +7,6 @@
 
 #include "dialogue/command_refusal.h"
 #include "dialogue/measured_file.h"
-#include "dialogue/result_writers.h"
 #include "feeds/helix_request.h"
 #include "offset/results/offset_results.h"
 #include "offset/results/offset_run.h"
@@ -20,13 +19,6 @@ constexpr const char* kCommand = "offset";
 constexpr double kLargestRimM = 100;
 constexpr double kMostProfileRows = 100000;
 constexpr std::size_t kMostSurfacePoints = 10000;
-
-// An option with a default: the default when not given, none after a refusal.
-std::optional<double> RealOr(ArgumentCheck& check, const CommandWords& words, std::string_view name,
-                             double fallback) {
-  if (!words.Has(name)) return fallback;
-  return check.Real(name, words.Word(name));
-}
 
 // A real given in (low, high] or [low, high], refused with `range` otherwise.
 std::optional<double> RealWithin(ArgumentCheck& check, const CommandWords& words,
@@ -95,17 +87,7 @@ bool NothingMissing(ArgumentCheck& check, const CommandWords& words) {
   if (!words.Has("--depth") && !words.Has("--fit"))
     missing.emplace_back("--depth (oder --fit DATEI)");
   if (!words.Has("--frequency")) missing.emplace_back("--frequency");
-  if (missing.empty()) return true;
-  if (missing.size() == 1) {
-    const std::size_t space = missing[0].find(' ');
-    if (space == std::string::npos) return check.Refuse(missing[0], "fehlt.");
-    return check.Refuse(missing[0].substr(0, space), "fehlt" + missing[0].substr(space) + ".");
-  }
-  std::string names = missing[0];
-  for (std::size_t i = 1; i < missing.size(); ++i) {
-    names += (i + 1 == missing.size() ? " und " : ", ") + missing[i];
-  }
-  return check.Refuse(names, "fehlen.");
+  return check.Missing(missing);
 }
 
 // The station and the satellite, and where the dish points: refused below the horizon.
@@ -204,20 +186,25 @@ int RunOffsetCommand(const CommandWords& words, CommandContext& context) {
   if (!frequency) return kUsageStatus;
   const std::optional<ReportFormat> format = check.Format(words.Word("--format"));
   if (!format) return kUsageStatus;
-  const std::optional<double> taper = RealOr(check, words, "--edge-taper", 10);
+  const std::optional<double> taper = check.RealOr(words, "--edge-taper", 10);
   if (!taper) return kUsageStatus;
   if (!(*taper > 0)) {
     check.Refuse("--edge-taper", "muss größer als 0 sein.");
     return kUsageStatus;
   }
   const std::optional<double> sigma = measured ? measured->Fit.SurfaceSigmaMm : std::nullopt;
-  const std::optional<double> rms = RealOr(check, words, "--surface-rms", sigma.value_or(0));
+  const std::optional<double> rms = check.RealOr(words, "--surface-rms", sigma.value_or(0));
   if (!rms) return kUsageStatus;
-  if (!(*rms >= 0 && *rms <= rim->HeightCm * 10)) {
-    check.Refuse("--surface-rms", "muss zwischen 0 und der Höhe des Spiegels liegen (rms in mm).");
+  if (!(*rms >= 0)) {
+    check.Refuse("--surface-rms", "darf nicht negativ sein.");
     return kUsageStatus;
   }
-  const std::optional<double> step = RealOr(check, words, "--step", 5);
+  // A random error of the surface is smaller than the dish it lies on.
+  if (!(*rms <= rim->HeightCm * 10)) {
+    check.Refuse("--surface-rms", "ist größer als der Spiegel (rms in mm).");
+    return kUsageStatus;
+  }
+  const std::optional<double> step = check.RealOr(words, "--step", 5);
   if (!step) return kUsageStatus;
   if (!(*step > 0) || !(rim->HeightCm / *step <= kMostProfileRows)) {
     check.Refuse("--step",
@@ -245,16 +232,9 @@ int RunOffsetCommand(const CommandWords& words, CommandContext& context) {
                  "Brennpunkt ausleuchten (Rand 90 Grad oder mehr neben ihrer Achse).");
     return kUsageStatus;
   }
-  Results results = OffsetResults(run);
-  int status = 0;
-  if (helix.Request) {
-    HelixPart part = RunHelixFeed(*helix.Request, run.Wanted->BeamWidth10DbDeg, kCommand, context);
-    if (part.Ended) return part.Status;
-    status = part.Status;
-    results.top.groups.push_back(std::move(part.Group));
-  }
-  WriteResults(context.out, results, *format);
-  return status;
+  return WriteResultsWithHelix(OffsetResults(run), helix.Request,
+                               run.Wanted ? run.Wanted->BeamWidth10DbDeg : 0, kCommand, *format,
+                               context);
 }
 
 }  // namespace parayagi

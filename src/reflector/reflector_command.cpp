@@ -11,7 +11,6 @@
 #include "dialogue/command_refusal.h"
 #include "dialogue/measured_file.h"
 #include "dialogue/number_parse.h"
-#include "dialogue/result_writers.h"
 #include "feeds/helix_request.h"
 #include "reflector/dialogue/reflector_design.h"
 #include "reflector/dialogue/reflector_entry_checks.h"
@@ -75,13 +74,6 @@ bool EndsWith(const std::string& word, const std::string& ending) {
   });
 }
 
-// An option with a default: the default when not given, none after a refusal.
-std::optional<double> RealOr(ArgumentCheck& check, const CommandWords& words, std::string_view name,
-                             double fallback) {
-  if (!words.Has(name)) return fallback;
-  return check.Real(name, words.Word(name));
-}
-
 // The points of --fit and their paraboloid, or a refusal.
 std::optional<MeasuredDish> MeasureFromFile(ArgumentCheck& check, const std::string& file) {
   const auto text = ReadMeasuredFile(file);
@@ -111,18 +103,7 @@ bool NothingMissing(ArgumentCheck& check, const CommandWords& words) {
     missing.emplace_back("--focal-length (oder --depth M oder --fit DATEI)");
   }
   if (!words.Has("--frequency")) missing.emplace_back("--frequency");
-  if (missing.empty()) return true;
-  if (missing.size() == 1) {
-    // "--focal-length fehlt (oder ...)": the alternatives after the verb.
-    const std::size_t space = missing[0].find(' ');
-    if (space == std::string::npos) return check.Refuse(missing[0], "fehlt.");
-    return check.Refuse(missing[0].substr(0, space), "fehlt" + missing[0].substr(space) + ".");
-  }
-  std::string names = missing[0];
-  for (std::size_t i = 1; i < missing.size(); ++i) {
-    names += (i + 1 == missing.size() ? " und " : ", ") + missing[i];
-  }
-  return check.Refuse(names, "fehlen.");
+  return check.Missing(missing);
 }
 
 // Exactly one of --focal-length, --depth and --fit gives the focal length.
@@ -151,7 +132,7 @@ struct DishOptions {
 std::optional<DishOptions> CheckDishOptions(ArgumentCheck& check, const CommandWords& words,
                                             double diameter,
                                             const std::optional<MeasuredDish>& measured) {
-  const std::optional<double> taper = RealOr(check, words, "--edge-taper", 10);
+  const std::optional<double> taper = check.RealOr(words, "--edge-taper", 10);
   if (!taper) return std::nullopt;
   if (!(*taper > 0)) {
     check.Refuse("--edge-taper", "muss größer als 0 sein.");
@@ -161,8 +142,7 @@ std::optional<DishOptions> CheckDishOptions(ArgumentCheck& check, const CommandW
   // them than the curve takes.
   const std::optional<double> surface_sigma =
       measured ? measured->Fit.SurfaceSigmaMm : std::nullopt;
-  const std::optional<double> rms =
-      RealOr(check, words, "--surface-rms", surface_sigma.value_or(0));
+  const std::optional<double> rms = check.RealOr(words, "--surface-rms", surface_sigma.value_or(0));
   if (!rms) return std::nullopt;
   if (!(*rms >= 0)) {
     check.Refuse("--surface-rms", "darf nicht negativ sein.");
@@ -173,13 +153,13 @@ std::optional<DishOptions> CheckDishOptions(ArgumentCheck& check, const CommandW
     check.Refuse("--surface-rms", "ist größer als der Durchmesser des Spiegels (rms in mm).");
     return std::nullopt;
   }
-  const std::optional<double> feed = RealOr(check, words, "--feed-diameter", 0);
+  const std::optional<double> feed = check.RealOr(words, "--feed-diameter", 0);
   if (!feed) return std::nullopt;
   if (!(*feed >= 0 && *feed < diameter)) {
     check.Refuse("--feed-diameter", "muss zwischen 0 und dem Durchmesser liegen.");
     return std::nullopt;
   }
-  const std::optional<double> step = RealOr(check, words, "--step", 5);
+  const std::optional<double> step = check.RealOr(words, "--step", 5);
   if (!step) return std::nullopt;
   if (!(*step > 0)) {
     check.Refuse("--step", "muss größer als 0 sein.");
@@ -404,16 +384,8 @@ int RunReflectorCommand(const CommandWords& words, CommandContext& context) {
       return kWriteFailedStatus;
     }
   }
-  Results results = ReflectorResults(run);
-  int status = 0;
-  if (helix.Request) {
-    HelixPart part = RunHelixFeed(*helix.Request, *wanted, "reflector", context);
-    if (part.Ended) return part.Status;
-    status = part.Status;
-    results.top.groups.push_back(std::move(part.Group));
-  }
-  WriteResults(context.out, results, *format);
-  return status;
+  return WriteResultsWithHelix(ReflectorResults(run), helix.Request, wanted.value_or(0),
+                               "reflector", *format, context);
 }
 
 }  // namespace parayagi

@@ -11,6 +11,7 @@
 
 #include "feeds/feed_illumination.h"
 #include "offset/aperture/offset_beam.h"
+#include "support/gauss_legendre.h"
 
 namespace parayagi {
 namespace {
@@ -18,21 +19,7 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr double kRadian = kPi / 180;
 
-// Gauss-Legendre, 5 points on each of `pieces` panels.
-template <typename F>
-double GaussLegendre(F f, double a, double b, int pieces) {
-  static const double x[] = {0, 0.5384693101056831, -0.5384693101056831, 0.9061798459386640,
-                             -0.9061798459386640};
-  static const double w[] = {0.5688888888888889, 0.4786286704993665, 0.4786286704993665,
-                             0.2369268850561891, 0.2369268850561891};
-  const double h = (b - a) / pieces;
-  double sum = 0;
-  for (int p = 0; p < pieces; ++p) {
-    const double mid = a + (p + 0.5) * h;
-    for (int i = 0; i < 5; ++i) sum += w[i] * f(mid + x[i] * h / 2) * h / 2;
-  }
-  return sum;
-}
+using testing::GaussLegendre;
 
 // The aperture of a section, seen from the aperture plane: a point (x, y) of the projected
 // circle lies on the paraboloid at height rho^2 / 4f, distance r from the focus; the feed
