@@ -40,8 +40,10 @@ ResultGroup HelixGroup(const HelixFeed& feed, const std::optional<std::string>& 
   };
   group.quantities = {
       {"frequency_mhz", "Frequenz", "MHz", d.FrequencyMhz, 3},
-      {"winding", "Wicklung (in Strahlrichtung gesehen)", "",
-       std::string(d.Sense == HelixSense::kRight ? "rechts" : "links"), 0},
+      {"winding", "Wicklung, in Strahlrichtung gesehen", "",
+       std::string(d.Sense == HelixSense::kRight ? "rechts (im Uhrzeigersinn)"
+                                                 : "links (gegen den Uhrzeigersinn)"),
+       0},
       {"turns", "Windungen", "", static_cast<long long>(d.Turns), 0},
       {"diameter_mm", "Durchmesser der Wicklung (Drahtmitte)", "mm", d.DiameterMm, 1},
       {"circumference_mm", "Umfang", "mm", d.CircumferenceMm, 1},

@@ -19,6 +19,9 @@ constexpr const char* kCommand = "offset";
 constexpr double kLargestRimM = 100;
 constexpr double kMostProfileRows = 100000;
 constexpr std::size_t kMostSurfacePoints = 10000;
+// Wider than this an offset dish is a slip of the unit (centimetres typed as metres) more often
+// than a dish.
+constexpr double kWidestLikelyRimM = 5;
 
 // A real given in (low, high] or [low, high], refused with `range` otherwise.
 std::optional<double> RealWithin(ArgumentCheck& check, const CommandWords& words,
@@ -226,6 +229,10 @@ int RunOffsetCommand(const CommandWords& words, CommandContext& context) {
   const double focal =
       depth_cm ? FocalLengthFromDepth(*rim, *depth_cm) : measured->Fit.FocalLengthCm;
   const OffsetRun run = WorkOutOffset(inputs, focal, std::move(measured), std::move(station));
+  if (rim->WidthCm / 100 > kWidestLikelyRimM) {
+    context.err << "parayagi offset: Warnung: --width und --height sind in Meter: ein "
+                   "Offsetspiegel über 5 m breit?\n";
+  }
   if (helix.Request && !run.Wanted) {
     check.Refuse("--feed",
                  "helix: dieser Spiegel lässt sich mit keiner Speisung aus dem "

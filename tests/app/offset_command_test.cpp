@@ -63,6 +63,16 @@ TEST(OffsetCommand, TheDishsFiguresUnderTheirKeys) {
   EXPECT_NEAR(profile.back().at("along_edge_cm").get<double>(), 85, 1e-9);
 }
 
+TEST(OffsetCommand, CentimetresTypedAsMetresAreWarnedOf) {
+  const Outcome outcome =
+      Invoke({"--width", "80", "--height", "85", "--depth", "7.5", "--frequency", "10489.5"});
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_EQ(outcome.err,
+            "parayagi offset: Warnung: --width und --height sind in Meter: ein Offsetspiegel "
+            "über 5 m breit?\n");
+  EXPECT_THAT(outcome.out, HasSubstr("Brennweite des Mutterparaboloids"));
+}
+
 TEST(OffsetCommand, TaperAndRoughnessChangeTheBudget) {
   const nlohmann::json plain = Json(kDish);
   const nlohmann::json changed = Json(With({"--edge-taper", "16", "--surface-rms", "1"}));
