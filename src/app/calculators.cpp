@@ -20,7 +20,7 @@ constexpr std::array kCalculators = {
         "reflector",
         "Parabolspiegel: Tiefenprofil bis zum Rand, Wirkungsgrade der Speisung (cos^q),\n"
         "der Oberfläche (Ruze) und der Abschattung, Gewinn und Öffnungswinkel, Schablone\n"
-        "1:1, Anpassung an Messpunkte, Hohlleiter-Speisung (Dose).",
+        "1:1, Anpassung an Messpunkte, Hohlleiter-Speisung (Dose) oder Wendel.",
         ReflectorOptions,
         RunReflectorCommand,
         "reflector --diameter M --focal-length M --frequency MHZ\n"
@@ -28,7 +28,9 @@ constexpr std::array kCalculators = {
         "          [--edge-taper DB] [--surface-rms MM]\n"
         "          [--feed-diameter M] [--step CM]\n"
         "          [--template DATEI.svg|DATEI.pdf] [--plot-file DATEI]\n"
-        "          [--format text|csv|json]",
+        "          [--can-diameter MM | --feed helix\n"
+        "          [--feed-frequency MHZ] [--sense right|left]\n"
+        "          [--nec DATEI]] [--format text|csv|json]",
         "  reflector   Tiefenprofil alle --step cm (5) bis zum Rand, f/D, Tiefe am Rand;\n"
         "                Gewinn und Öffnungswinkel nach der Faustformel des Dialogs\n"
         "                (54 %) und nach dem Modell: Speisung cos^q mit --edge-taper\n"
@@ -39,7 +41,8 @@ constexpr std::array kCalculators = {
         "                gemessene Punkte (Radius, Tiefe in cm) ein Paraboloid an,\n"
         "                --plot-file zeichnet ihre Abweichungen (PNG, SVG, PDF).\n"
         "                Dazu eine Dose (TE11) als Speisung und die -10-dB-Breite,\n"
-        "                die der Spiegel wünscht.\n",
+        "                die der Spiegel wünscht; --feed helix statt ihrer eine Wendel,\n"
+        "                mit nec2c nachgerechnet (wie bei offset).\n",
     },
     Calculator{
         0,
@@ -53,10 +56,12 @@ constexpr std::array kCalculators = {
         RunOffsetCommand,
         "offset --width M --height M --depth M --frequency MHZ\n"
         "       [--fit DATEI statt --depth] [--edge-taper DB]\n"
-        "       [--surface-rms MM] [--step CM] [--latitude GRAD --longitude GRAD\n"
+        "       [--surface-rms MM] [--step CM]\n"
+        "       [--latitude GRAD --longitude GRAD\n"
         "       [--satellite-longitude GRAD] [--declination GRAD]]\n"
-        "       [--feed helix [--feed-frequency MHZ] [--sense right|left]\n"
-        "       [--nec DATEI]] [--format text|csv|json]",
+        "       [--feed helix [--feed-frequency MHZ]\n"
+        "       [--sense right|left] [--nec DATEI]]\n"
+        "       [--format text|csv|json]",
         "  offset      Offsetspiegel (ein Ausschnitt aus einem Paraboloid): Brennweite\n"
         "                aus Breite B, Höhe H und größter Tiefe unter einer Latte\n"
         "                über den Rand, f = B³ / (16 Tiefe H), oder --fit an\n"

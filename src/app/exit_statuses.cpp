@@ -10,7 +10,7 @@ constexpr std::array kStatuses = {
     ExitStatus{"1", "Menüpunkt 0, oder eine Zeichnung ohne Grafikkarte"},
     ExitStatus{"1", "yagi --nec, --plot-file: die Datei lässt sich nicht schreiben"},
     ExitStatus{"1", "reflector --template: die Datei lässt sich nicht schreiben"},
-    ExitStatus{"1", "offset, reflector --feed helix --nec: die Datei lässt sich nicht schreiben"},
+    ExitStatus{"1", "--feed helix --nec: die Datei lässt sich nicht schreiben"},
     ExitStatus{"1", "ein Befehl: die Standardausgabe lässt sich nicht schreiben"},
     ExitStatus{"2", "falscher Aufruf, falsche Einstellung, oder kein Terminal"},
     ExitStatus{"3",

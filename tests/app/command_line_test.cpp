@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,15 +18,15 @@
 
 #include "app/help_text.h"
 #include "dialogue/number_format.h"
-#include "reflector/reflector_calculator.h"
 #include "reflector/dialogue/reflector_design.h"
+#include "reflector/reflector_calculator.h"
 #include "support/csv_reader.h"
 #include "support/program_run.h"
 #include "support/test_rig.h"
 #include "yagi/design/cut_list.h"
 #include "yagi/design/yagi_deck.h"
-#include "yagi/yagi_calculator.h"
 #include "yagi/dialogue/yagi_design.h"
+#include "yagi/yagi_calculator.h"
 
 namespace parayagi {
 namespace {
@@ -65,13 +66,21 @@ TEST(CommandLine, HelpAndVersion) {
   EXPECT_EQ(help.out, HelpText());
   EXPECT_THAT(help.out, HasSubstr("parayagi reflector --diameter M --focal-length M"));
   EXPECT_THAT(help.out, HasSubstr("parayagi yagi --frequency MHZ --elements N"));
+  EXPECT_THAT(help.out, HasSubstr("parayagi offset --width M --height M --depth M"));
+  // Every line fits a terminal of 80 columns, a character to a column.
+  std::istringstream lines(help.out);
+  for (std::string line; std::getline(lines, line);) {
+    const auto columns =
+        std::count_if(line.begin(), line.end(), [](char c) { return (c & 0xC0) != 0x80; });
+    EXPECT_LE(columns, 80) << line;
+  }
 
   const Outcome version = Invoke({"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_THAT(version.out, StartsWith("parayagi "));
   EXPECT_THAT(version.err, IsEmpty());
 
-  for (const char* command : {"reflector", "yagi"}) {
+  for (const char* command : {"reflector", "offset", "yagi"}) {
     const Outcome command_help = Invoke({command, "--help"});
     EXPECT_EQ(command_help.status, 0);
     EXPECT_THAT(command_help.out, HasSubstr(std::string("Aufruf: parayagi ") + command));
