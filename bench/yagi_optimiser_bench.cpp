@@ -11,12 +11,16 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <string>
+#include <utility>
 
-#include "yagi/design/cut_list.h"
 #include "yagi/check/design_check.h"
+#include "yagi/design/cut_list.h"
+#include "yagi/design/yagi_build.h"
 #include "yagi/tuning/design_tuning.h"
 #include "yagi/tuning/respaced_start.h"
+#include "yagi/tuning/tuning_run.h"
 #include "yagi/tuning/yagi_optimisation.h"
 
 namespace parayagi::bench {
@@ -66,16 +70,23 @@ struct Row {
   double CheckSwr;
   double Seconds;
   double CoreUse;
+  double FinerFb = HUGE_VAL;  // with twice the segments
+  double FinerSwr = 0;
 };
 
-// The check's figures over 11 steps: the least F/B and the greatest SWR across the band.
+// The check's figures over its 12 steps: the least F/B and the greatest SWR across the band, on
+// its model and on the finer one.
 Row Checked(const YagiModel& model, double seconds, double cpu) {
-  const DesignCheck check = CheckDesign(model, kBand, Path());
+  const DesignCheck check = CheckDesign(model, kBand, std::nullopt, Path());
   Row row{check.Figures->AtDesign.GainDbi, HUGE_VAL, 0, seconds,
           seconds > 0 ? cpu / (seconds * kWorkers) : 0};
-  for (const StepFigures& step : check.Figures->Sweep) {
+  for (const StepFigures& step : AllSteps(*check.Figures)) {
     row.CheckFb = std::min(row.CheckFb, step.FrontToBackDb);
     row.CheckSwr = std::max(row.CheckSwr, step.Swr50);
+  }
+  for (const StepFigures& step : check.Figures->Finer->Steps) {
+    row.FinerFb = std::min(row.FinerFb, step.FrontToBackDb);
+    row.FinerSwr = std::max(row.FinerSwr, step.Swr50);
   }
   return row;
 }
@@ -137,10 +148,54 @@ std::string MatchFigures(const char* kind) {
   return "SWR " + number("swr_50") + ", band " + number("swr_50_band_max");
 }
 
+// As `yagi --optimise` runs it: the search over the band widened by the finer model's shift,
+// 0.03 under the SWR goal, on every core.
+YagiModel AsTheProgram(int elements, int seed) {
+  YagiDesign design{};
+  design.Frequency = kFrequency;
+  design.ElementCount = static_cast<std::int16_t>(elements);
+  DimensionYagi(design);
+  YagiBuild build = ClassicBuild(design, {kDiameterMm, std::nullopt, false});
+  YagiModel model = ModelOf(build);
+  TuningRequest request{
+      true,         false, {},          kDefaultEvaluations, static_cast<std::uint64_t>(seed),
+      std::nullopt, 0,     std::nullopt};
+  std::ostringstream quiet;
+  RunTuning(request, {kBand, Path(), false}, model, build, quiet);
+  return model;
+}
+
+// The goal against the model with twice the segments, for the search as the program runs it and
+// for the plain search on the check's band (the first rows above): F/B at least 19.7 dB and SWR
+// at most 1.55 on the finer model, the gain within 0.2 dB of the README's table.
+void FinerModelGoal() {
+  std::printf(
+      "The goal with twice the segments, as yagi --optimise runs it (all cores), seeds 1 to 5; "
+      "target F/B >= 19.7 dB and SWR <= 1.55 on the finer model, seed 1 within 0.2 dB of the "
+      "README's gain\n");
+  const std::pair<int, double> readme[] = {{6, 12.04}, {10, 14.71}, {15, 16.82}};
+  for (const auto& [elements, gain] : readme) {
+    for (int seed = 1; seed <= 5; ++seed) {
+      const Row row = Checked(AsTheProgram(elements, seed), 0, 0);
+      const bool met = row.FinerFb >= 19.7 && row.FinerSwr <= 1.55 &&
+                       (seed != 1 || std::fabs(row.Gain - gain) <= 0.2);
+      const bool goal =
+          row.CheckFb >= 20 && row.CheckSwr <= 1.5 && row.FinerFb >= 20 && row.FinerSwr <= 1.5;
+      std::printf(
+          "  %2d el seed %d: %6.2f dBi (README %5.2f)  check F/B >= %5.2f SWR <= %5.3f  finer "
+          "F/B >= %5.2f SWR <= %5.3f  goal %s  %s\n",
+          elements, seed, row.Gain, gain, row.CheckFb, row.CheckSwr, row.FinerFb, row.FinerSwr,
+          goal ? "met" : "missed", met ? "met" : "MISSED");
+    }
+  }
+}
+
 void Print(const char* name, const Row& row, double target) {
   const bool met = row.Gain >= target && row.CheckFb >= 20 && row.CheckSwr <= 1.5;
-  std::printf("  %-22s %6.2f dBi (target %5.2f)  F/B >= %5.1f dB  SWR <= %4.2f  ", name, row.Gain,
-              target, row.CheckFb, row.CheckSwr);
+  std::printf(
+      "  %-22s %6.2f dBi (target %5.2f)  F/B >= %5.1f dB  SWR <= %4.2f  finer %5.1f dB "
+      "%4.2f  ",
+      name, row.Gain, target, row.CheckFb, row.CheckSwr, row.FinerFb, row.FinerSwr);
   if (row.Seconds > 0) {
     std::printf("%5.1f s  cores %3.0f %%  ", row.Seconds, 100 * row.CoreUse);
   } else {
@@ -157,7 +212,7 @@ int main() {
   using namespace parayagi::bench;
   std::printf(
       "Optimiser: 144.3 MHz classic cut lists, 6 mm, %d evaluations, %u workers, "
-      "band 144-146 MHz (check: 11 steps)\n",
+      "band 144-146 MHz as the check's (check: 12 steps; finer: twice the segments)\n",
       kDefaultEvaluations, kWorkers);
   for (int elements : {6, 10, 15}) {
     const YagiModel start = Classic(elements);
@@ -166,6 +221,8 @@ int main() {
     Print("optimiser", Measure([&] { return Optimised(start); }), Target(start));
     Print("random search", Measure([&] { return RandomlySearched(start); }), Target(start));
   }
+
+  FinerModelGoal();
 
   std::printf(
       "Matches through the program on the 144.3 MHz 6-element cut list, 6 mm: SWR at "

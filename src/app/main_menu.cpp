@@ -28,12 +28,12 @@ void DrawMenu(Session& session) {
   WriteAt(session, 20, 10, Tr("Gib bitte die Ziffer ein : "));
 }
 
-// The exit box; "J" clears the screen to white on black and answers true: the program ends
-// with status 0.
+// The exit box; yes ("J", in English "Y") clears the screen to white on black and answers
+// true: the program ends with status 0.
 bool AskExit(Session& session) {
   Console& console = session.console;
   PrepareFullScreenBox(session);
-  if (AskPromptBox(session, " Programm beenden ? ", 9) != 'J') return false;
+  if (AskPromptBox(session, Tr(" Programm beenden ? "), 9) != YesKey()) return false;
   console.SetWindow(1, 1, 80, 25);
   console.SetBackground(0);
   console.SetForeground(15);

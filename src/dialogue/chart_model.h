@@ -49,12 +49,29 @@ struct XYCurve {
   CurveStyle style = CurveStyle::kLine;
 };
 
+// How a y axis may scale to its curves: never less than `min_span`, so that a curve that
+// hardly varies stays flat instead of filling the chart; from `from` when given (an SWR axis
+// from 1, where a perfect match lies).
+struct AxisScale {
+  double min_span = 0;
+  std::optional<double> from;
+};
+
+// A place on the x axis marked across the plot, with its label (the design frequency).
+struct XMark {
+  double x;
+  std::string label;
+};
+
 struct XYChart {
   std::string title;
   std::string x_label;          // "Frequenz (MHz)"
   std::string left_label;       // "SWR"
   std::string right_label;      // empty when no curve uses the right axis
   std::vector<XYCurve> curves;  // one or two
+  AxisScale left_scale{};
+  AxisScale right_scale{};
+  std::optional<XMark> mark{};
 };
 
 using Chart = std::variant<PolarChart, XYChart>;

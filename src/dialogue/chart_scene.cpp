@@ -141,6 +141,18 @@ struct Range {
     high = std::max(high, v);
   }
   bool Empty() const { return low > high; }
+  // At least the scale's span, from its start when it has one, else round the middle.
+  void Scale(const AxisScale& scale) {
+    if (Empty()) return;
+    if (scale.from) {
+      low = *scale.from;
+      high = std::max(high, low);
+    }
+    if (high - low >= scale.min_span) return;
+    const double middle = (low + high) / 2;
+    high = scale.from ? low + scale.min_span : middle + scale.min_span / 2;
+    low = scale.from ? low : middle - scale.min_span / 2;
+  }
 };
 
 void LayOutXY(ChartScene& scene, const XYChart& chart, const TextMetrics& text) {
@@ -159,6 +171,8 @@ void LayOutXY(ChartScene& scene, const XYChart& chart, const TextMetrics& text) 
   }
   if (xs.Empty()) xs.Take(0);
   if (left.Empty()) left.Take(0);
+  left.Scale(chart.left_scale);
+  right.Scale(chart.right_scale);
   const bool two_axes = !right.Empty();
 
   const double plot_left = margin + 6 * cw;
@@ -233,6 +247,17 @@ void LayOutXY(ChartScene& scene, const XYChart& chart, const TextMetrics& text) 
                          Ink::kText,
                          false,
                          false});
+
+  if (chart.mark && chart.mark->x >= x_ticks.first && chart.mark->x <= x_ticks.last()) {
+    const double x = x_of(chart.mark->x);
+    scene.lines.push_back({{{x, plot_top}, {x, plot_bottom}}, Ink::kText, false, true});
+    // Beside the line at the top, on the side with more room.
+    const bool right_half = x > plot_left + plot_width / 2;
+    scene.texts.push_back({{right_half ? x - cw / 2 : x + cw / 2, plot_top + lh * 0.7},
+                           chart.mark->label,
+                           right_half ? TextAlign::kEnd : TextAlign::kStart,
+                           Ink::kText});
+  }
 
   std::vector<LegendEntry> legend;
   for (std::size_t i = 0; i < chart.curves.size(); ++i) {

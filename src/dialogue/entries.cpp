@@ -7,6 +7,7 @@
 #include "dialogue/session.h"
 #include "platform/console/console.h"
 #include "platform/console/cp437.h"
+#include "platform/language/translation.h"
 
 namespace parayagi {
 namespace {
@@ -17,10 +18,10 @@ constexpr int kHintLine = 24;
 constexpr int kHintLeft = 2;
 constexpr int kHintWidth = 77;
 
-constexpr const char* kIntegerHint = "Bitte eine ganze Zahl eingeben (-32768 bis 32767).";
-constexpr const char* kRealHint = "Bitte eine Zahl eingeben, mit Dezimalpunkt (z.B. 1.2).";
+constexpr const char* kIntegerHint = N_("Bitte eine ganze Zahl eingeben (-32768 bis 32767).");
+constexpr const char* kRealHint = N_("Bitte eine Zahl eingeben, mit Dezimalpunkt (z.B. 1.2).");
 constexpr const char* kRealRangeHint =
-    "Die Zahl liegt außerhalb des Zahlenbereichs (Betrag höchstens 1.7E38).";
+    N_("Die Zahl liegt außerhalb des Zahlenbereichs (Betrag höchstens 1.7E38).");
 
 // Skips codes 0 to 32, typing new lines as needed, then takes the word up to the next such
 // code, which stays pending.
@@ -89,7 +90,7 @@ double ReadRealEntry(Session& session, const RealCheck& check) {
   return ReadWordEntry<double>(session, [&](const std::string& word, std::string& hint) {
     std::optional<double> value = ParseRealWord(word);
     if (!value) {
-      hint = IsRealWordForm(word) ? kRealRangeHint : kRealHint;
+      hint = Tr(IsRealWordForm(word) ? kRealRangeHint : kRealHint);
     } else if (check) {
       hint = check(*value);
       if (!hint.empty()) value.reset();
@@ -101,7 +102,7 @@ double ReadRealEntry(Session& session, const RealCheck& check) {
 std::int16_t ReadIntegerEntry(Session& session) {
   return ReadWordEntry<std::int16_t>(session, [](const std::string& word, std::string& hint) {
     std::optional<std::int16_t> value = ParseIntegerWord(word);
-    if (!value) hint = kIntegerHint;
+    if (!value) hint = Tr(kIntegerHint);
     return value;
   });
 }

@@ -139,4 +139,13 @@ std::string GermanNumber(double value, int decimals) {
   return text;
 }
 
+int DecimalsNeeded(double value, int most) {
+  int decimals = 0;
+  while (decimals < most && std::fabs(std::round(value * std::pow(10, decimals)) -
+                                      value * std::pow(10, decimals)) > 1e-6) {
+    ++decimals;
+  }
+  return decimals;
+}
+
 }  // namespace parayagi

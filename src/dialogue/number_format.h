@@ -20,6 +20,9 @@ std::string FormatInteger(long value, int width, int capacity);
 // With a decimal comma and no negative zero, as the German labels and messages write it.
 std::string GermanNumber(double value, int decimals);
 
+// The decimals `value` needs, at most `most`: 1 for 144.3, 0 for 1296.
+int DecimalsNeeded(double value, int most);
+
 // A text written with a width: blanks on the left up to `width`, never cut.
 std::string FormatText(std::string_view text, int width);
 

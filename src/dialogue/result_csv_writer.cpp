@@ -45,19 +45,40 @@ void CollectQuantities(const ResultGroup& group, const std::string& prefix,
   }
 }
 
+// The table keyed `key` in `group` or the groups inside it, the first found, with the path its
+// columns are named by: none at the top level, else "group.table." as the quantities' names
+// go, so that no column takes a quantity's name.
+const ResultTable* TableKeyed(const ResultGroup& group, std::string_view key,
+                              const std::string& prefix, std::string& path) {
+  for (const ResultTable& table : group.tables) {
+    if (table.key != key) continue;
+    path = prefix.empty() ? prefix : prefix + table.key + ".";
+    return &table;
+  }
+  for (const ResultGroup& inner : group.groups) {
+    if (const ResultTable* found = TableKeyed(inner, key, prefix + inner.key + ".", path)) {
+      return found;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
-void WriteResultsCsv(std::ostream& out, const Results& results) {
+void WriteResultsCsv(std::ostream& out, const Results& results, std::string_view key) {
   std::vector<std::string> names;
   std::vector<std::string> fields;
   CollectQuantities(results.top, "", names, fields);
-  if (results.top.tables.empty()) {
+  std::string path;
+  const ResultTable* chosen = key.empty() ? nullptr : TableKeyed(results.top, key, "", path);
+  if (!chosen && !results.top.tables.empty()) chosen = &results.top.tables.front();
+  if (!chosen) {
     out << CsvRecord(names) << CsvRecord(fields);
     return;
   }
-  const ResultTable& table = results.top.tables.front();
+  const ResultTable& table = *chosen;
   std::vector<std::string> header;
-  for (const ResultColumn& column : table.columns) header.push_back(column.key);
+  for (const ResultColumn& column : table.columns) header.push_back(path + column.key);
   header.insert(header.end(), names.begin(), names.end());
   out << CsvRecord(header);
   for (const std::vector<ResultValue>& row : table.rows) {

@@ -38,6 +38,7 @@ struct ResultColumn {
   std::string heading;  // "Länge"
   std::string unit;     // "cm"
   int decimals = 1;     // text only
+  bool in_text = true;  // false: a key for JSON and CSV that a text column beside it says
 };
 
 // Rows of values under named columns: JSON an array of objects, CSV one record per row.

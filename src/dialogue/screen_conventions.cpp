@@ -5,6 +5,7 @@
 #include "dialogue/session.h"
 #include "platform/console/console.h"
 #include "platform/console/cp437.h"
+#include "platform/language/translation.h"
 
 namespace parayagi {
 namespace {
@@ -102,7 +103,16 @@ void WriteAt(Session& session, int column, int line, std::string_view text) {
   session.console.WriteText(Cp437(text));
 }
 
+void WriteUnderlined(Session& session, int column, int line, std::string_view title) {
+  WriteAt(session, column, line, title);
+  WriteAt(session, column, line + 1, std::string(Cp437(title).size(), '='));
+}
+
 int UpperKey(int key) { return key >= 'a' && key <= 'z' ? key - ('a' - 'A') : key; }
+
+int YesKey() { return YesNoAnswers().front(); }
+
+std::string_view YesNoAnswers() { return CurrentLanguage() == Language::kEnglish ? "YN" : "JN"; }
 
 void PrepareFullScreenBox(Session& session) {
   session.console.SetWindow(1, 1, 80, 25);

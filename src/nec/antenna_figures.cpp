@@ -66,6 +66,19 @@ double RearHalfPeakDbi(const std::vector<PatternCut>& cuts) {
   return rear;
 }
 
+Direction StrongestDirection(const std::vector<PatternCut>& cuts) {
+  Direction strongest{-std::numeric_limits<double>::infinity(), 0, 0};
+  for (const PatternCut& cut : cuts) {
+    for (std::size_t i = 0; i < cut.GainDbi.size(); ++i) {
+      if (!(cut.GainDbi[i] > strongest.GainDbi)) continue;
+      const double theta =
+          std::fmod(std::fabs(cut.ThetaStartDeg + static_cast<double>(i) * cut.ThetaStepDeg), 360);
+      strongest = {cut.GainDbi[i], cut.PhiDeg, theta > 180 ? 360 - theta : theta};
+    }
+  }
+  return strongest;
+}
+
 std::optional<double> WidthBelowForwardDeg(const PatternCut& cut, double below_db) {
   if (cut.GainDbi.size() < 3) return std::nullopt;
   const std::optional<double> one_way = HalfWidthSteps(cut.GainDbi, 1, below_db);

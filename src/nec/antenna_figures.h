@@ -1,8 +1,8 @@
 #pragma once
 // The figures read off a run: the gain toward a direction of a pattern cut, the strongest
-// direction of the rear half, the width of the forward lobe at -3 dB or any other level, the
-// axial ratio in dB, the phase centre along the beam, and the SWR of a feed impedance. Pure
-// functions of the parsed figures.
+// direction of all cuts and of their rear half, the width of the forward lobe at -3 dB or any
+// other level, the axial ratio in dB, the phase centre along the beam, and the SWR of a feed
+// impedance. Pure functions of the parsed figures.
 
 #include <complex>
 #include <optional>
@@ -19,6 +19,15 @@ double GainTowardDbi(const PatternCut& cut, double theta_deg);
 
 // The strongest gain over the rear half (theta 90 to 270) of every cut.
 double RearHalfPeakDbi(const std::vector<PatternCut>& cuts);
+
+// The strongest sample of every cut: its gain, its cut's phi, and how far it lies from theta 0
+// (0 to 180 degrees, whichever way round the cut is shorter). Of equal samples the first.
+struct Direction {
+  double GainDbi;
+  double PhiDeg;
+  double OffAxisDeg;
+};
+Direction StrongestDirection(const std::vector<PatternCut>& cuts);
 
 // The full width of the lobe at theta 0 where it falls `below_db` below the gain there,
 // between samples by linear interpolation, on a cut that closes on itself (theta 0 to 360);

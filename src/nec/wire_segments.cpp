@@ -21,8 +21,8 @@ int OddSegmentCount(double length, double segment) {
   return count < 1 ? 1 : static_cast<int>(count);
 }
 
-int SegmentsFor(double length, double radius, double wavelength) {
-  int segments = OddSegmentCount(length, wavelength / kSegmentsPerWavelength);
+int SegmentsFor(double length, double radius, double wavelength, double per_wavelength) {
+  int segments = OddSegmentCount(length, wavelength / per_wavelength);
   while (segments > 3 && length / segments < kExtendedKernelSegmentToRadius * radius) {
     segments -= 2;
   }

@@ -8,7 +8,8 @@
 
 namespace parayagi {
 
-// Segments per wavelength at the design frequency: 15 on a half-wave wire.
+// Segments per wavelength at the design frequency: 15 on a half-wave wire. A model at a finer
+// density tells how far its figures have converged.
 inline constexpr double kSegmentsPerWavelength = 30;
 // From the NEC-2 user's guide: the field of a segment on itself is within 1 % when its length
 // is at least 8 radii with the thin-wire kernel and 2 with the extended one; a segment should
@@ -40,9 +41,10 @@ struct ModelValidity {
 // nearest odd count, at least 1, so every wire has a centre segment.
 int OddSegmentCount(double length, double segment);
 
-// Segments of about `wavelength` / kSegmentsPerWavelength, odd, fewer (down to 3) where a thick
-// wire would get segments under 2 radii. Length, radius and wavelength in any one unit.
-int SegmentsFor(double length, double radius, double wavelength);
+// Segments of about `wavelength` / `per_wavelength`, odd, fewer (down to 3) where a thick wire
+// would get segments under 2 radii. Length, radius and wavelength in any one unit.
+int SegmentsFor(double length, double radius, double wavelength,
+                double per_wavelength = kSegmentsPerWavelength);
 
 // The wires' segments as they stand, judged at `highest_mhz`.
 ModelValidity ValidityOf(const std::vector<Wire>& wires, double highest_mhz);

@@ -6,6 +6,7 @@
 #include "dialogue/screen_conventions.h"
 #include "dialogue/session.h"
 #include "platform/console/console.h"
+#include "platform/language/translation.h"
 #include "reflector/dialogue/reflector_diagram.h"
 #include "reflector/dialogue/reflector_entry_checks.h"
 #include "reflector/dialogue/reflector_report.h"
@@ -26,26 +27,29 @@ void ReadEntries(Session& session, ReflectorDesign& design) {
   console.SetWindow(1, 1, 80, 25);
   console.ClearWindow();
   DrawFrame(session, 1, 1, 79, 25);
-  WriteAt(session, 15, 2, "Berechnung der Werte eines Parabol-Reflektors");
-  WriteAt(session, 15, 3, "=============================================");
-  design.Diameter = AskValue(
-      session, 5, "Durchmesser des Reflektors in Meter (max. 2 m): ", CheckReflectorDiameter);
+  WriteUnderlined(session, 15, 2, Tr("Berechnung der Werte eines Parabol-Reflektors"));
+  design.Diameter = AskValue(session, 5, Tr("Durchmesser des Reflektors in Meter (max. 2 m): "),
+                             CheckReflectorDiameter);
   const double diameter = design.Diameter;
-  design.FocalLength =
-      AskValue(session, 6, "Brennweite des Reflektors  in Meter: ", [diameter](double metres) {
-        return CheckReflectorFocalLengthFor(metres, diameter);
-      });
+  design.FocalLength = AskValue(
+      session, 6, Tr("Brennweite des Reflektors  in Meter: "),
+      [diameter](double metres) { return CheckReflectorFocalLengthFor(metres, diameter); });
   design.Frequency =
-      AskValue(session, 7, "Welche Arbeits-Frequenz (MHz)? ", CheckReflectorFrequency);
+      AskValue(session, 7, Tr("Welche Arbeits-Frequenz (MHz)? "), CheckReflectorFrequency);
 }
 
-// "S" or "D", from the first character of a typed line; the rest of the line is dropped.
+// The screen's key is "S" in both languages, the printer's "D" (Drucker), in English "P".
+constexpr int kScreenKey = 'S';
+int PrinterKey() { return CurrentLanguage() == Language::kEnglish ? 'P' : 'D'; }
+
+// The screen's or the printer's key, from the first character of a typed line; the rest of
+// the line is dropped.
 int AskOutputChoice(Session& session) {
   for (;;) {
-    WriteAt(session, 10, 9, "Ergebnis auf den Schirm (S) oder auf den Drucker (D)? ");
+    WriteAt(session, 10, 9, Tr("Ergebnis auf den Schirm (S) oder auf den Drucker (D)? "));
     const int choice = UpperKey(ReadCharEntry(session));
     DiscardLine(session);
-    if (choice == 'S' || choice == 'D') return choice;
+    if (choice == kScreenKey || choice == PrinterKey()) return choice;
   }
 }
 
@@ -53,26 +57,26 @@ int AskOutputChoice(Session& session) {
 ResultsEnd RunCalculation(Session& session, ReflectorDesign& design) {
   ReadEntries(session, design);
   ComputeReflector(design);
-  if (AskOutputChoice(session) == 'S') return ShowProfileTable(session, design);
+  if (AskOutputChoice(session) == kScreenKey) return ShowProfileTable(session, design);
   PrintReflectorReport(session, design);
   return ResultsEnd::kDone;
 }
 
 void AskDiagram(Session& session, ReflectorDesign& design) {
   session.console.SetWindow(1, 1, 80, 25);
-  design.Answer = static_cast<char>(
-      UpperKey(AskKeyQuestion(session, " Grafische Darstellung (J/N)? ", 25, 25, "JN")));
-  if (design.Answer == 'J') DrawReflectorDiagram(session);
+  design.Answer = static_cast<char>(UpperKey(
+      AskKeyQuestion(session, Tr(" Grafische Darstellung (J/N)? "), 25, 25, YesNoAnswers())));
+  if (design.Answer == YesKey()) DrawReflectorDiagram(session);
 }
 
-// The final prompt box; any key but "J" and "N" draws it again.
+// The final prompt box; any key but yes and no draws it again.
 bool AskFurtherCalculation(Session& session, ReflectorDesign& design) {
   for (;;) {
     PrepareFullScreenBox(session);
-    const int key = AskPromptBox(session, " Noch eine Berechnung (J/N)? ", 5);
-    if (key == 'J' || key == 'N') {
+    const int key = AskPromptBox(session, Tr(" Noch eine Berechnung (J/N)? "), 5);
+    if (key == YesKey() || key == kNoKey) {
       design.Answer = static_cast<char>(key);
-      return key == 'J';
+      return key == YesKey();
     }
   }
 }

@@ -3,6 +3,7 @@
 #include "dialogue/screen_conventions.h"
 #include "dialogue/session.h"
 #include "platform/console/console.h"
+#include "platform/language/translation.h"
 #include "yagi/dialogue/yagi_data_entry.h"
 #include "yagi/dialogue/yagi_design.h"
 #include "yagi/dialogue/yagi_result_screen.h"
@@ -21,8 +22,9 @@ void RunYagiCalculator(Session& session) {
     ShowYagiResults(session, design);
     // Only "N" ends; every other key, even one without a character code, calculates again.
     session.console.ClearWindow();
-    design.Answer = static_cast<char>(AskPromptBox(session, " Noch eine Berechnung (J/N)? ", 5));
-  } while (design.Answer != 'N');
+    design.Answer =
+        static_cast<char>(AskPromptBox(session, Tr(" Noch eine Berechnung (J/N)? "), 5));
+  } while (design.Answer != kNoKey);
 }
 
 }  // namespace parayagi

@@ -6,6 +6,7 @@
 
 #include "dialogue/chart_render.h"
 #include "dialogue/command_refusal.h"
+#include "dialogue/number_format.h"
 #include "dialogue/number_parse.h"
 #include "dialogue/result_writers.h"
 #include "dialogue/wavelength.h"
@@ -40,6 +41,7 @@ struct Request {
   std::optional<BandEdges> Band;
   std::optional<PlotRequest> Plot;    // the check's charts; asking for them asks for the check
   std::vector<std::string> Warnings;  // where the figures lose their meaning
+  std::string Table;                  // the CSV's table: the cut list, or the check's sweep
 };
 
 constexpr int kMinEvaluations = 20;
@@ -59,7 +61,8 @@ const std::vector<CommandOption>& TuningOptions() {
   static const std::vector<CommandOption> options = {
       {"--optimise", "",
        "Längen und Positionen mit nec2c optimieren:\nhöchster Gewinn bei Vor-Rück-Verhältnis\n"
-       "und SWR im Band (--check-Band); mit Prüfung"},
+       "und SWR im Band (--check-Band); mit Prüfung;\nerreicht in jedem Schritt und mit doppelt\n"
+       "so vielen Segmenten"},
       {"--free-boom", "", "mit --optimise: die Boomlänge darf sich\nändern"},
       {"--min-fb", "DB",
        "Ziel der Optimierung: Vor-Rück-Verhältnis\nim Band mindestens (Vorgabe 20)"},
@@ -67,9 +70,12 @@ const std::vector<CommandOption>& TuningOptions() {
       {"--evaluations", "N", "nec2c-Rechnungen der Optimierung\n(Vorgabe 1200)"},
       {"--seed", "N", "Startwert des Zufalls für --optimise und\n--tolerance (Vorgabe 1)"},
       {"--tolerance", "MM",
-       "Nachbau-Toleranz: 200 Nachbauten mit so\nstreuenden Längen (Standardabweichung)"},
+       "Nachbau-Toleranz: 200 Nachbauten mit so\nstreuenden Längen (Standardabweichung) und\n"
+       "das Element, das allein am meisten ändert"},
       {"--position-tolerance", "MM", "mit --tolerance: Streuung der Positionen\n(Vorgabe 0)"},
-      {"--match", "ART", "Anpassung an 50 Ohm: folded-dipole, hairpin,\ngamma oder quarter-wave"},
+      {"--match", "ART",
+       "Anpassung an 50 Ohm: folded-dipole, hairpin,\ngamma oder quarter-wave; Prüfung und\n"
+       "Optimierung rechnen das SWR nach ihr"},
       {"--velocity-factor", "VF",
        "Verkürzungsfaktor des Koaxkabels für Balun\nund Viertelwellenleitung (Vorgabe 0,66)"},
   };
@@ -213,8 +219,24 @@ std::optional<Request> Check(const CommandWords& words, ArgumentCheck& check) {
                   {kDefaultElementDiameterMm, std::nullopt, words.Flag("--nominal")},
                   std::nullopt,
                   std::nullopt,
+                  {},
                   {}};
   if (!PlotWords(words, check, request.Plot)) return std::nullopt;
+  if (const std::optional<std::string> table = words.Word("--table")) {
+    if (*table != "elements" && *table != "sweep") {
+      check.Refuse("--table", "\"" + *table + "\" gibt es nicht (elements oder sweep).");
+      return std::nullopt;
+    }
+    if (request.Format != ReportFormat::kCsv) {
+      check.Refuse("--table", "gilt nur für --format csv.");
+      return std::nullopt;
+    }
+    if (*table == "sweep" && !words.Flag("--check") && !words.Flag("--optimise") && !request.Plot) {
+      check.Refuse("--table", "sweep gibt es nur mit --check.");
+      return std::nullopt;
+    }
+    request.Table = *table;
+  }
   if (words.Has("--element-diameter")) {
     const std::optional<double> given = Positive(check, words, "--element-diameter");
     if (!given) return std::nullopt;
@@ -265,6 +287,12 @@ std::optional<Request> Check(const CommandWords& words, ArgumentCheck& check) {
   // The dialogue's own limit, so both refuse the same frequencies near 0.
   if (!CheckYagiFrequency(*frequency).empty()) {
     check.Refuse("--frequency", "ist zu klein: die Längen überschreiten den Zahlenbereich.");
+    return std::nullopt;
+  }
+  // The check judges the antenna across the band round its design frequency.
+  if (request.Band && (*frequency < request.Band->LowMhz || *frequency > request.Band->HighMhz)) {
+    check.Refuse("--band", "enthält die Mittenfrequenz nicht (" +
+                               GermanNumber(*frequency, DecimalsNeeded(*frequency, 6)) + " MHz).");
     return std::nullopt;
   }
   if (request.Design == Method::kClassic &&
@@ -318,16 +346,19 @@ int Interrupted(std::ostream& err, const char* what, int signal) {
   return kSignalStatusBase + signal;
 }
 
-// The element list by the method, with what its boom is.
-YagiBuild Build(const Request& request) {
+// The element list by the method, with what its boom is; a gamma-fed driven element is one
+// rod, bonded to the boom like the others.
+YagiBuild Build(const Request& request, const TuningRequest& tuning) {
+  CutOptions options = request.Options;
+  options.DrivenBonded = tuning.Match && tuning.Match->Kind == MatchKind::kGamma;
   if (request.Design == Method::kClassic) {
     YagiDesign design{};
     design.Frequency = request.Frequency;
     design.ElementCount = static_cast<std::int16_t>(request.Elements);
     DimensionYagi(design);
-    return ClassicBuild(design, request.Options);
+    return ClassicBuild(design, options);
   }
-  return Dl6wuBuild(request.Frequency, request.Elements, request.Options);
+  return Dl6wuBuild(request.Frequency, request.Elements, options);
 }
 
 // The DL6WU driven element is set for resonance by nec2c; its cut length follows.
@@ -382,10 +413,16 @@ const std::vector<CommandOption>& YagiOptions() {
       {"--analyse", "",
        "mit nec2c nachrechnen: Gewinn, Vor-Rück-\nVerhältnis, Fußpunktimpedanz, SWR an 50 Ohm"},
       {"--check", "",
-       "Entwurfsprüfung mit nec2c über das Band:\nÖffnungswinkel, Stockungsabstände, SWR-"
-       "\nBandbreite, Gültigkeit des Modells; Status 4\nbei einem Mangel"},
+       "Entwurfsprüfung mit nec2c in jedem Schritt\ndes Bandes: Mängel und Warnungen mit ihren\n"
+       "Frequenzen, Öffnungswinkel, Stockungs-\nabstände, SWR-Bandbreite (mit --match nach\n"
+       "der Anpassung), Gültigkeit und Konvergenz\ndes Modells (doppelt so viele Segmente);\n"
+       "Status 4 bei einem Mangel"},
+      {"--table", "TABELLE",
+       "mit --format csv: elements (Vorgabe, die\nZuschnittliste) oder sweep (die Prüfung über\n"
+       "das Band)"},
       {"--band", "VON:BIS",
-       "Band der Prüfung in MHz (Vorgabe: das\nAmateurfunkband der Frequenz, sonst ±1 %)"},
+       "Band der Prüfung in MHz, mit der Frequenz\n(Vorgabe: das Amateurfunkband der Frequenz,\n"
+       "sonst ±1 %)"},
       {"--plot", "WAS",
        "Diagramme der Prüfung (schließt --check ein)\nim Terminal unter den Ergebnissen: pattern\n"
        "(Richtdiagramm E- und H-Ebene), swr (SWR\nund Gewinn über dem Band) oder all"},
@@ -413,7 +450,7 @@ int RunYagiCommand(const CommandWords& words, CommandContext& context) {
   for (const std::string& warning : request->Warnings) {
     err << "parayagi yagi: Warnung: " << warning << '\n';
   }
-  YagiBuild build = Build(*request);
+  YagiBuild build = Build(*request, *tuning);
   int status = 0;
   if (request->Design == Method::kDl6wu && !Resonate(build, context.path_variable, err)) {
     status = kAnalysisStatus;
@@ -423,20 +460,21 @@ int RunYagiCommand(const CommandWords& words, CommandContext& context) {
   // The optimised antenna is always shown with its check.
   const bool checking = words.Flag("--check") || words.Flag("--optimise") || request->Plot;
   const BandEdges band = request->Band ? *request->Band : DefaultBand(request->Frequency);
-  std::vector<ResultGroup> tuned;
+  TuningOutcome outcome;
   try {
-    const TuningOutcome outcome = RunTuning(
-        *tuning, {band, context.path_variable, context.err_is_terminal}, model, build, err);
+    outcome = RunTuning(*tuning, {band, context.path_variable, context.err_is_terminal}, model,
+                        build, err);
     if (outcome.Failed && status == 0) status = kAnalysisStatus;
-    tuned = TuningGroups(*tuning, outcome, model);
   } catch (const EndingDuringRuns& ending) {
     if (context.err_is_terminal) err << '\n';  // below the progress line
     return Interrupted(err, words.Flag("--optimise") ? "--optimise" : "--tolerance", ending.signal);
   }
+  std::optional<FeedMatch> network;
+  if (outcome.Matched.Feed) network = outcome.Matched.Feed->Match;
 
-  std::vector<FrequencySweep> sweeps = {{request->Frequency, request->Frequency, 1}};
-  if (checking) sweeps.push_back({band.LowMhz, band.HighMhz, kCheckSteps});
-  const std::string deck = ModelDeck(model, sweeps);
+  const std::string deck =
+      checking ? CheckDeck(model, band)
+               : ModelDeck(model, FrequencySweep{request->Frequency, request->Frequency, 1});
   const std::optional<std::string> nec = words.Word("--nec");
   if (nec == "-") {
     out << deck;
@@ -454,11 +492,12 @@ int RunYagiCommand(const CommandWords& words, CommandContext& context) {
   std::optional<CheckOutcome> checked;
   std::optional<Verdict> verdict;
   if (checking) {
-    const DesignCheck done = CheckDesign(model, band, context.path_variable);
+    const DesignCheck done = CheckDesign(model, band, network, context.path_variable);
     if (done.Result == NecRun::Outcome::kInterrupted) {
       return Interrupted(err, "--check", done.Signal);
     }
-    checked = CheckOutcome{band, done.Validity, done.Figures, done.Findings, done.Problem};
+    checked = CheckOutcome{band,          done.Validity, done.Figures,
+                           done.Findings, done.Problem,  done.FinerProblem};
     if (done.Result == NecRun::Outcome::kAnalysed) {
       verdict = done.Findings;
     } else {
@@ -492,9 +531,12 @@ int RunYagiCommand(const CommandWords& words, CommandContext& context) {
       return kWriteFailedStatus;
     }
   }
+  const std::optional<CheckFigures> figures = checked ? checked->Figures : std::nullopt;
+  ConfirmGoal(*tuning, figures, outcome, err);
   Results results = YagiResults(build, analysis, checked);
+  const std::vector<ResultGroup> tuned = TuningGroups(*tuning, outcome, model, figures);
   results.top.groups.insert(results.top.groups.end(), tuned.begin(), tuned.end());
-  WriteResults(out, results, request->Format);
+  WriteResults(out, results, request->Format, request->Table);
   if (plotting && !request->Plot->File) {
     ShowPlots(*checked->Figures, request->Plot->Charts, context);
   }

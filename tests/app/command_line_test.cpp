@@ -293,10 +293,10 @@ TEST_P(YagiCommandTest, NumbersAreTheDimensioningsAndTheScreensOwn) {
   EXPECT_NEAR(json.at("boom_length_m").get<double>(), design.BoomLength / 100, 1e-9);
   const nlohmann::json& items = json.at("elements");
   ASSERT_EQ(items.size(), static_cast<std::size_t>(GetParam()));
-  EXPECT_NEAR(items[0].at("length_cm").get<double>(), design.ReflectorLength, 1e-7);
-  EXPECT_NEAR(items[1].at("length_cm").get<double>(), design.DrivenLength, 1e-7);
+  EXPECT_NEAR(items[0].at("length_mm").get<double>() / 10, design.ReflectorLength, 1e-7);
+  EXPECT_NEAR(items[1].at("length_mm").get<double>() / 10, design.DrivenLength, 1e-7);
   for (int i = 1; i <= GetParam() - 2; ++i) {
-    EXPECT_NEAR(items[static_cast<std::size_t>(i + 1)].at("length_cm").get<double>(),
+    EXPECT_NEAR(items[static_cast<std::size_t>(i + 1)].at("length_mm").get<double>() / 10,
                 design.DirectorLength[static_cast<std::size_t>(i)], 1e-7);
   }
 
@@ -305,12 +305,13 @@ TEST_P(YagiCommandTest, NumbersAreTheDimensioningsAndTheScreensOwn) {
   rig.keys.Key(' ').Line("144").Line(elements).End(0);
   rig.Run([](Session& session) { RunYagiCalculator(session); });
   const std::vector<std::string> screen = rig.Lines();
-  EXPECT_THAT(screen[6], HasSubstr(FormatReal(items[0].at("length_cm").get<double>(), 5, 1)));
-  EXPECT_THAT(screen[7], HasSubstr(FormatReal(items[1].at("length_cm").get<double>(), 5, 1)));
+  EXPECT_THAT(screen[6], HasSubstr(FormatReal(items[0].at("length_mm").get<double>() / 10, 5, 1)));
+  EXPECT_THAT(screen[7], HasSubstr(FormatReal(items[1].at("length_mm").get<double>() / 10, 5, 1)));
   for (int i = 1; i <= GetParam() - 2; ++i) {
-    EXPECT_THAT(screen[static_cast<std::size_t>(7 + i)],
-                HasSubstr(FormatReal(
-                    items[static_cast<std::size_t>(i + 1)].at("length_cm").get<double>(), 5, 1)));
+    EXPECT_THAT(
+        screen[static_cast<std::size_t>(7 + i)],
+        HasSubstr(FormatReal(
+            items[static_cast<std::size_t>(i + 1)].at("length_mm").get<double>() / 10, 5, 1)));
   }
   EXPECT_THAT(screen[22],
               HasSubstr("Die Boomlänge beträgt " +
@@ -387,7 +388,7 @@ TEST(YagiCommand, WithoutNec2cTheResultsStayAndStatusIsThree) {
             "parayagi yagi: --analyse braucht nec2c: bitte das Debian-Paket nec2c installieren "
             "(apt install nec2c).\n");
   EXPECT_THAT(outcome.out, StartsWith(plain.out));
-  EXPECT_THAT(outcome.out, HasSubstr(": nicht berechnet (nec2c ist nicht installiert)"));
+  EXPECT_THAT(outcome.out, HasSubstr("nicht berechnet\n(nec2c ist nicht installiert)"));
 
   const Outcome json =
       Invoke(With(Yagi("144", "5"), {"--analyse", "--format", "json"}), "/nonexistent");
@@ -419,9 +420,9 @@ TEST(Program, CalculatesWithoutATerminal) {
 
   // Charts for a terminal, the output a pipe: the results alone on it, and a hint.
   const Spawned plotted =
-      RunProgram(With(Yagi("144.3", "6"), {"--plot", "pattern", "--format", "json"}));
+      RunProgram(With(Yagi("1296.2", "10"), {"--plot", "pattern", "--format", "json"}));
   EXPECT_EQ(plotted.status, 0) << plotted.err;
-  EXPECT_EQ(plotted.out, Invoke(With(Yagi("144.3", "6"), {"--check", "--format", "json"})).out);
+  EXPECT_EQ(plotted.out, Invoke(With(Yagi("1296.2", "10"), {"--check", "--format", "json"})).out);
   EXPECT_EQ(plotted.err,
             "parayagi yagi: --plot zeigt Diagramme nur im Terminal; die Ausgabe geht in eine "
             "Datei oder Pipe. --plot-file DATEI schreibt sie als PNG, SVG oder PDF.\n");

@@ -3,16 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "platform/console/program_ending.h"
-#include "support/spoken_language.h"
+#include "support/both_languages.h"
 #include "support/test_rig.h"
 
 namespace parayagi {
 namespace {
 
+using testing::Bilingual;
 using testing::ScreenDump;
 using testing::TestRig;
 
-const std::vector<std::string> kMenu = {
+using Screen = std::vector<std::string>;
+
+const Screen kMenuGerman = {
     "╔═════════════════════════════════════════════════════════════════════════════╗",
     "║                                                                             ║",
     "║                  1   Parabolspiegelberechnung                               ║",
@@ -40,7 +43,40 @@ const std::vector<std::string> kMenu = {
     "╚═════════════════════════════════════════════════════════════════════════════╝",
 };
 
-const std::vector<std::string> kExitBox = {
+const Screen kMenuEnglish = {
+    "╔═════════════════════════════════════════════════════════════════════════════╗",
+    "║                                                                             ║",
+    "║                  1   Parabolic dish calculation                             ║",
+    "║                                                                             ║",
+    "║                  2   VHF Yagi calculation                                   ║",
+    "║                                                                             ║",
+    "║                  0   End of program                                         ║",
+    "║                                                                             ║",
+    "║                                                                             ║",
+    "║                  Please type in the digit :                                 ║",
+    "║                                                                             ║",
+    "║                                                                             ║",
+    "║                                                                             ║",
+    "║                                                                             ║",
+    "║                                                                             ║",
+    "║                                                                             ║",
+    "║                                                                             ║",
+    "║                                                                             ║",
+    "║                                                                             ║",
+    "║                                                                             ║",
+    "║                                                                             ║",
+    "║                                                                             ║",
+    "║                                                                             ║",
+    "║                                                                             ║",
+    "╚═════════════════════════════════════════════════════════════════════════════╝",
+};
+
+const Bilingual<Screen> kMenu = {kMenuGerman, kMenuEnglish};
+
+// The cursor behind the menu's prompt.
+constexpr int kEntryColumn = 47;
+
+const Screen kExitBoxGerman = {
     "╔═════════════════════════════════════════════════════════════════════════════╗",
     "║                                                                             ║",
     "║                                                                             ║",
@@ -68,50 +104,75 @@ const std::vector<std::string> kExitBox = {
     "╚═════════════════════════════════════════════════════════════════════════════╝",
 };
 
+const Screen kExitBoxEnglish = {
+    "╔═════════════════════════════════════════════════════════════════════════════╗",
+    "║                                                                             ║",
+    "║                                                                             ║",
+    "║                                                                             ║",
+    "║                                                                             ║",
+    "║                                                                             ║",
+    "║                                                                             ║",
+    "║                  ╔═══════════════════════════════════════╗                  ║",
+    "║                  ║                                       ║                  ║",
+    "║                  ║         Quit the program ?            ║                  ║",
+    "║                  ║                                       ║                  ║",
+    "║                  ╚═══════════════════════════════════════╝                  ║",
+    "║                                                                             ║",
+    "║                                                                             ║",
+    "║                                                                             ║",
+    "║                                                                             ║",
+    "║                                                                             ║",
+    "║                                                                             ║",
+    "║                                                                             ║",
+    "║                                                                             ║",
+    "║                                                                             ║",
+    "║                                                                             ║",
+    "║                                                                             ║",
+    "║                                                                             ║",
+    "╚═════════════════════════════════════════════════════════════════════════════╝",
+};
+
+const Bilingual<Screen> kExitBox = {kExitBoxGerman, kExitBoxEnglish};
+
+// The whole-screen tests, once in each language.
+class MainMenuScreenTest : public testing::InEachLanguage<> {};
+
+INSTANTIATE_TEST_SUITE_P(Languages, MainMenuScreenTest,
+                         ::testing::ValuesIn(testing::kBothLanguages), testing::NamedByLanguage());
+
 int RunProgram(TestRig& rig) { return rig.RunMenu(); }
 
-TEST(MainMenuTest, ShowsTheFramedMenuInYellowOnBlueAndWaitsAtTheEntry) {
+TEST_P(MainMenuScreenTest, ShowsTheFramedMenuInYellowOnBlueAndWaitsAtTheEntry) {
   TestRig rig;
   EXPECT_EQ(RunProgram(rig), kInputExhausted);
-  EXPECT_EQ(rig.Lines(), kMenu) << ScreenDump(rig.Lines());
+  EXPECT_EQ(rig.Lines(), In(kMenu)) << ScreenDump(rig.Lines());
   EXPECT_EQ(rig.Attr(1, 1), 30);    // frame in the normal colours
   EXPECT_EQ(rig.Attr(20, 3), 30);   // texts too
   EXPECT_EQ(rig.Attr(40, 15), 31);  // the first pass clears in the start colours
   EXPECT_EQ(rig.Attr(80, 25), 31);
-  EXPECT_EQ(rig.console.Screen().cursor_column, 47);
+  EXPECT_EQ(rig.console.Screen().cursor_column, kEntryColumn);
   EXPECT_EQ(rig.console.Screen().cursor_line, 10);
 }
 
-TEST(MainMenuTest, InEnglishTheMenuReadsInEnglishOnTheSameCells) {
-  const testing::SpokenLanguage english(Language::kEnglish);
-  TestRig rig;
-  EXPECT_EQ(RunProgram(rig), kInputExhausted);
-  std::vector<std::string> expected = kMenu;
-  expected[2] = "║                  1   Parabolic dish calculation                             ║";
-  expected[4] = "║                  2   VHF Yagi calculation                                   ║";
-  expected[6] = "║                  0   End of program                                         ║";
-  expected[9] = "║                  Please enter the digit :                                   ║";
-  EXPECT_EQ(rig.Lines(), expected) << ScreenDump(rig.Lines());
-  EXPECT_EQ(rig.console.Screen().cursor_column, 45);
-}
-
-TEST(MainMenuTest, ChoiceZeroEndsWithStatusOneAndLeavesTheMenu) {
+TEST_P(MainMenuScreenTest, ChoiceZeroEndsWithStatusOneAndLeavesTheMenu) {
   TestRig rig;
   rig.keys.Line("0");
   EXPECT_EQ(RunProgram(rig), 1);
-  std::vector<std::string> expected = kMenu;
-  expected[9] = "║                  Gib bitte die Ziffer ein : 0                               ║";
+  Screen expected = In(kMenu);
+  expected[9] = In(Bilingual<std::string>{
+      "║                  Gib bitte die Ziffer ein : 0                               ║",
+      "║                  Please type in the digit : 0                               ║"});
   EXPECT_EQ(rig.Lines(), expected) << ScreenDump(rig.Lines());
   EXPECT_EQ(rig.console.WhereX(), 1);
   EXPECT_EQ(rig.console.WhereY(), 11);
 }
 
-TEST(MainMenuTest, OtherNumbersAskWhetherToEndInBlackOnGreen) {
+TEST_P(MainMenuScreenTest, OtherNumbersAskWhetherToEndInBlackOnGreen) {
   for (const char* typed : {"3", "-1", "99"}) {
     TestRig rig;
     rig.keys.Line(typed);
     EXPECT_EQ(RunProgram(rig), kInputExhausted);
-    EXPECT_EQ(rig.Lines(), kExitBox) << ScreenDump(rig.Lines());
+    EXPECT_EQ(rig.Lines(), In(kExitBox)) << ScreenDump(rig.Lines());
     EXPECT_EQ(rig.Attr(29, 10), 32);  // the question's cells
     EXPECT_EQ(rig.Attr(48, 10), 32);
     EXPECT_EQ(rig.Attr(28, 10), 30);  // the rest of the box
@@ -120,25 +181,30 @@ TEST(MainMenuTest, OtherNumbersAskWhetherToEndInBlackOnGreen) {
   }
 }
 
-TEST(MainMenuTest, ExitBoxAnswers) {
+// Yes is "J" in German and "Y" in English; each language's yes is no answer in the other.
+TEST_P(MainMenuScreenTest, ExitBoxAnswers) {
+  constexpr int kMenuAgain = kInputExhausted;
   struct Case {
     const char* name;
     std::function<void(testing::ScriptedKeys&)> answer;
-    int status;
+    Bilingual<int> status;
   };
   const Case cases[] = {
-      {"J", [](auto& k) { k.Key('J'); }, 0},
-      {"j", [](auto& k) { k.Key('j'); }, 0},
-      {"N", [](auto& k) { k.Key('N'); }, kInputExhausted},
-      {"Esc", [](auto& k) { k.Key(27); }, kInputExhausted},
-      {"FunctionKey", [](auto& k) { k.Extended(59); }, kInputExhausted},
+      {"J", [](auto& k) { k.Key('J'); }, {0, kMenuAgain}},
+      {"j", [](auto& k) { k.Key('j'); }, {0, kMenuAgain}},
+      {"Y", [](auto& k) { k.Key('Y'); }, {kMenuAgain, 0}},
+      {"y", [](auto& k) { k.Key('y'); }, {kMenuAgain, 0}},
+      {"N", [](auto& k) { k.Key('N'); }, {kMenuAgain, kMenuAgain}},
+      {"Esc", [](auto& k) { k.Key(27); }, {kMenuAgain, kMenuAgain}},
+      {"FunctionKey", [](auto& k) { k.Extended(59); }, {kMenuAgain, kMenuAgain}},
   };
   for (const Case& c : cases) {
     TestRig rig;
     rig.keys.Line("7");
     c.answer(rig.keys);
-    EXPECT_EQ(RunProgram(rig), c.status) << c.name;
-    if (c.status == 0) {
+    const int status = In(c.status);
+    EXPECT_EQ(RunProgram(rig), status) << c.name;
+    if (status == 0) {
       EXPECT_EQ(rig.Lines(), std::vector<std::string>(25, "")) << c.name;
       EXPECT_EQ(rig.Attr(1, 1), 15);
       EXPECT_EQ(rig.Attr(80, 25), 15);
@@ -146,7 +212,7 @@ TEST(MainMenuTest, ExitBoxAnswers) {
       EXPECT_EQ(rig.console.WhereY(), 1);
       EXPECT_EQ(rig.console.Screen().cursor_line, 1) << "the terminal is left with it there";
     } else {
-      EXPECT_EQ(rig.Lines(), kMenu) << c.name << "\n" << ScreenDump(rig.Lines());
+      EXPECT_EQ(rig.Lines(), In(kMenu)) << c.name << "\n" << ScreenDump(rig.Lines());
       EXPECT_EQ(rig.Attr(40, 15), 30) << "later passes clear in the normal colours";
     }
   }
@@ -172,14 +238,16 @@ TEST(MainMenuTest, AnEmptyLineMovesTheEntryToTheNextLine) {
   EXPECT_EQ(rig.Line(11).substr(0, 3), "0  ");
 }
 
-TEST(MainMenuTest, AWordThatIsNoNumberIsAskedForAgain) {
+TEST_P(MainMenuScreenTest, AWordThatIsNoNumberIsAskedForAgain) {
   TestRig rig;
   rig.keys.Line("zwei");
   EXPECT_EQ(RunProgram(rig), kInputExhausted);
-  std::vector<std::string> expected = kMenu;
-  expected[23] = "║             Bitte eine ganze Zahl eingeben (-32768 bis 32767).              ║";
+  Screen expected = In(kMenu);
+  expected[23] = In(Bilingual<std::string>{
+      "║             Bitte eine ganze Zahl eingeben (-32768 bis 32767).              ║",
+      "║               Please enter a whole number (-32768 to 32767).                ║"});
   EXPECT_EQ(rig.Lines(), expected) << ScreenDump(rig.Lines());
-  EXPECT_EQ(rig.console.WhereX(), 47);
+  EXPECT_EQ(rig.console.WhereX(), kEntryColumn);
   EXPECT_EQ(rig.console.WhereY(), 10);
   rig.keys.Line("0");
   EXPECT_EQ(RunProgram(rig), 1);

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/csv_reader.h"
 #include "support/program_run.h"
 
 namespace parayagi {
@@ -17,6 +19,7 @@ namespace {
 using ::testing::AllOf;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 using Outcome = testing::CommandOutcome;
 
@@ -64,6 +67,15 @@ TEST(YagiCheckCommand, RefusesWordsThatMakeNoDesign) {
       {{"--frequency", "144", "--elements", "5", "--nec", "-", "--check"},
        "parayagi yagi: --nec - schreibt nur die Kartenliste; --format, --analyse und --check "
        "gehen mit --nec DATEI."},
+      // The check judges the band round the design frequency.
+      {{"--frequency", "144.3", "--elements", "5", "--check", "--band", "150:160"},
+       "parayagi yagi: --band enthält die Mittenfrequenz nicht (144,3 MHz)."},
+      {{"--frequency", "144", "--elements", "5", "--table", "sweep", "--check"},
+       "parayagi yagi: --table gilt nur für --format csv."},
+      {{"--frequency", "144", "--elements", "5", "--table", "steps", "--format", "csv"},
+       "parayagi yagi: --table \"steps\" gibt es nicht (elements oder sweep)."},
+      {{"--frequency", "144", "--elements", "5", "--table", "sweep", "--format", "csv"},
+       "parayagi yagi: --table sweep gibt es nur mit --check."},
   };
   for (const auto& c : cases) {
     const Outcome outcome = Invoke(c.Arguments);
@@ -75,7 +87,7 @@ TEST(YagiCheckCommand, RefusesWordsThatMakeNoDesign) {
 
 TEST(YagiCheckCommand, ASoundDesignPassesSilentlyWithEveryFigureInJson) {
   const Outcome outcome =
-      Invoke({"--frequency", "144.3", "--elements", "6", "--check", "--format", "json"});
+      Invoke({"--frequency", "1296.2", "--elements", "10", "--check", "--format", "json"});
   ASSERT_EQ(outcome.status, 0) << outcome.err;
   EXPECT_THAT(outcome.err, IsEmpty());
   const nlohmann::json json = nlohmann::json::parse(outcome.out);
@@ -83,25 +95,114 @@ TEST(YagiCheckCommand, ASoundDesignPassesSilentlyWithEveryFigureInJson) {
   EXPECT_TRUE(check.at("passed").get<bool>());
   EXPECT_TRUE(check.at("problems").empty());
   EXPECT_TRUE(check.at("warnings").empty());
-  EXPECT_EQ(check.at("band_low_mhz"), 144);
-  EXPECT_EQ(check.at("band_high_mhz"), 146);
+  EXPECT_EQ(check.at("band_low_mhz"), 1240);
+  EXPECT_EQ(check.at("band_high_mhz"), 1300);
+  EXPECT_FALSE(check.at("matched").get<bool>());
   ASSERT_EQ(check.at("sweep").size(), 11u);
   for (const nlohmann::json& step : check.at("sweep")) {
-    for (const char* key : {"frequency_mhz", "gain_dbi", "front_to_back_db", "impedance_real_ohm",
-                            "impedance_imag_ohm", "swr_50"}) {
+    for (const char* key :
+         {"frequency_mhz", "gain_dbi", "front_to_back_db", "strongest_off_axis_deg",
+          "impedance_real_ohm", "impedance_imag_ohm", "swr_50"}) {
       EXPECT_TRUE(step.at(key).is_number()) << key;
     }
+    EXPECT_EQ(step.at("strongest_off_axis_deg"), 0);
   }
-  EXPECT_LT(check.at("swr_2to1_bandwidth_mhz").at("low").get<double>(), 144.3);
-  EXPECT_GT(check.at("swr_2to1_bandwidth_mhz").at("high").get<double>(), 144.3);
+  EXPECT_LT(check.at("swr_2to1_bandwidth_mhz").at("low").get<double>(), 1296.2);
+  EXPECT_GT(check.at("swr_2to1_bandwidth_mhz").at("high").get<double>(), 1296.2);
   for (const char* key : {"e_plane_beamwidth_deg", "h_plane_beamwidth_deg", "front_to_rear_db",
                           "stacking_side_by_side_cm", "stacking_one_above_other_cm"}) {
     EXPECT_TRUE(check.at(key).is_number()) << key;
   }
-  EXPECT_FALSE(check.at("model").at("extended_kernel").get<bool>());
-  for (const nlohmann::json& element : json.at("elements")) {
-    EXPECT_TRUE(element.at("cut_length_cm").is_number());
+  EXPECT_TRUE(check.at("model").at("extended_kernel").get<bool>());
+  const nlohmann::json& convergence = check.at("convergence");
+  EXPECT_EQ(convergence.at("segments_per_wavelength"), 60);
+  for (const char* key : {"gain_change_db", "front_to_back_change_db", "swr_change"}) {
+    EXPECT_TRUE(convergence.at(key).is_number()) << key;
   }
+}
+
+// What the check finds anywhere in the band, with the frequencies, and its status.
+TEST(YagiCheckCommand, TheVerdictCoversEveryStepOfTheBand) {
+  const struct {
+    const char* What;
+    std::vector<std::string> Arguments;
+    int Status;
+    std::vector<std::string> Lines;  // on standard error
+    const char* Absent = "Die Antenne strahlt";
+  } cases[] = {
+      {"a band problem at the band's top, the design frequency sound",
+       {"--frequency", "50.2", "--elements", "6", "--element-diameter", "10"},
+       0,
+       {"parayagi yagi: Warnung: Das Vor-Rück-Verhältnis liegt von 50,8 bis 52,0 MHz unter "
+        "15 dB: bis 7,3 dB.",
+        "parayagi yagi: Warnung: Das SWR an 50 Ω liegt von 50,6 bis 52,0 MHz über 2: bis "
+        "4,29."}},
+      {"firing backwards in the band",
+       {"--frequency", "432.2", "--elements", "10", "--element-diameter", "8", "--nominal"},
+       4,
+       {"parayagi yagi: Die Antenne strahlt von 435,0 bis 440,0 MHz nach hinten: "
+        "Vor-Rück-Verhältnis bis -8,6 dB."},
+       "Keule"},
+      {"the strongest lobe off the boom at the design frequency",
+       {"--frequency", "432.2", "--elements", "6", "--element-diameter", "8", "--nominal"},
+       4,
+       {"parayagi yagi: Die stärkste Keule zeigt von 432,2 bis 435,0 MHz nicht in "
+        "Boomrichtung: bei 432,2 MHz 30° daneben in der H-Ebene, 0,8 dB stärker als in "
+        "Boomrichtung."},
+       "Anpassung"},
+      {"the match in the check: its SWR, no network asked for",
+       {"--frequency", "144.3", "--elements", "6", "--element-diameter", "6", "--match", "hairpin"},
+       0,
+       {"parayagi yagi: Warnung: Das SWR an 50 Ω nach der Anpassung liegt bei 146,0 MHz über "
+        "2: bis 2,21."},
+       "Anpassnetzwerk"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> arguments = c.Arguments;
+    arguments.push_back("--check");
+    const Outcome outcome = Invoke(arguments);
+    EXPECT_EQ(outcome.status, c.Status) << c.What << ": " << outcome.err;
+    for (const std::string& line : c.Lines) {
+      EXPECT_THAT(outcome.err, HasSubstr(line + "\n")) << c.What;
+    }
+    EXPECT_THAT(outcome.err, Not(HasSubstr(c.Absent))) << c.What;
+  }
+}
+
+TEST(YagiCheckCommand, WithAMatchTheCheckAndTheMatchGiveOneSwr) {
+  const Outcome outcome = Invoke({"--frequency", "144.3", "--elements", "6", "--element-diameter",
+                                  "6", "--match", "hairpin", "--check", "--format", "json"});
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  const nlohmann::json json = nlohmann::json::parse(outcome.out);
+  const nlohmann::json& check = json.at("check");
+  const nlohmann::json& match = json.at("match");
+  EXPECT_TRUE(check.at("matched").get<bool>());
+  EXPECT_EQ(check.at("swr_50"), match.at("swr_50"));
+  double worst = 0;
+  for (const nlohmann::json& step : check.at("sweep")) {
+    worst = std::max(worst, step.at("swr_50").get<double>());
+  }
+  EXPECT_EQ(worst, match.at("swr_50_band_max").get<double>());
+  EXPECT_LT(check.at("swr_50").get<double>(), 1.05);
+  // The 2:1 band is the matched antenna's; the feed impedance stays the NEC model's.
+  EXPECT_TRUE(check.at("swr_2to1_bandwidth_mhz").is_object());
+  EXPECT_EQ(check.at("impedance_real_ohm"), match.at("feed_resistance_ohm"));
+  // What the match changed stands in its own column of the cut list.
+  const nlohmann::json& driven = json.at("elements")[1];
+  EXPECT_NEAR(driven.at("match_change_mm").get<double>(),
+              -10 * match.at("driven_shortening_cm").get<double>(), 1e-6);
+  EXPECT_FALSE(json.at("elements")[0].contains("optimiser_change_mm"));
+}
+
+TEST(YagiCheckCommand, TheCsvCanGiveTheSweep) {
+  const Outcome outcome = Invoke({"--frequency", "1296.2", "--elements", "6", "--check", "--format",
+                                  "csv", "--table", "sweep"});
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  const testing::CsvTable table = testing::ReadCsv(outcome.out);
+  ASSERT_EQ(table.size(), 12u);  // the header and 11 steps
+  EXPECT_EQ(table[0][0], "check.sweep.frequency_mhz");
+  EXPECT_EQ(table[1][0], "1240");
+  EXPECT_EQ(table[11][0], "1300");
 }
 
 TEST(YagiCheckCommand, TheRulesUncorrectedOn23cmFailWithOneGermanLinePerProblem) {
@@ -109,10 +210,11 @@ TEST(YagiCheckCommand, TheRulesUncorrectedOn23cmFailWithOneGermanLinePerProblem)
       Invoke({"--frequency", "1296", "--elements", "15", "--nominal", "--check"});
   EXPECT_EQ(outcome.status, 4);
   EXPECT_THAT(outcome.err,
-              AllOf(HasSubstr("parayagi yagi: Die Antenne strahlt nach hinten: Vor-Rück-"
-                              "Verhältnis -"),
-                    HasSubstr("parayagi yagi: Der Gewinn (-"),
-                    HasSubstr("parayagi yagi: Warnung: Das SWR an 50 Ω ist")));
+              AllOf(HasSubstr("parayagi yagi: Die Antenne strahlt "),
+                    HasSubstr(" nach hinten: Vor-Rück-Verhältnis bis -"),
+                    HasSubstr("parayagi yagi: Der Gewinn liegt "),
+                    HasSubstr("parayagi yagi: Warnung: Das SWR an 50 Ω liegt von 1240 bis "
+                              "1300 MHz über 2")));
   EXPECT_THAT(outcome.out, HasSubstr("Bestanden                             : nein"));
   // --analyse alone gives the same verdict.
   EXPECT_EQ(Invoke({"--frequency", "1296", "--elements", "15", "--nominal", "--analyse"}).status,
@@ -133,7 +235,8 @@ TEST(YagiCheckCommand, TooThickElementsAreOutsideTheModel) {
 TEST(YagiCheckCommand, APoorFrontToBackWarnsButPasses) {
   const Outcome outcome = Invoke({"--frequency", "144.3", "--elements", "15", "--check"});
   EXPECT_EQ(outcome.status, 0);
-  EXPECT_THAT(outcome.err, HasSubstr("parayagi yagi: Warnung: Das Vor-Rück-Verhältnis ist mit "));
+  EXPECT_THAT(outcome.err, HasSubstr("parayagi yagi: Warnung: Das Vor-Rück-Verhältnis liegt von "
+                                     "144,0 bis 146,0 MHz unter 15 dB: bis "));
 }
 
 TEST(YagiCheckCommand, TheBandAndTheBoomAreTheOnesGiven) {
@@ -147,9 +250,9 @@ TEST(YagiCheckCommand, TheBandAndTheBoomAreTheOnesGiven) {
   EXPECT_EQ(json.at("mounting"), "through");
   const nlohmann::json& elements = json.at("elements");
   // The driven element passes the boom insulated: half the bonded correction.
-  EXPECT_NEAR(elements[1].at("boom_correction_cm").get<double>() * 2,
-              elements[0].at("boom_correction_cm").get<double>(), 1e-9);
-  EXPECT_GT(elements[0].at("boom_correction_cm").get<double>(), 0.5);
+  EXPECT_NEAR(elements[1].at("boom_correction_mm").get<double>() * 2,
+              elements[0].at("boom_correction_mm").get<double>(), 1e-9);
+  EXPECT_GT(elements[0].at("boom_correction_mm").get<double>(), 5);
 }
 
 TEST(YagiCheckCommand, Dl6wuGivesALongYagiWithAResonantDrivenElement) {

@@ -27,7 +27,8 @@ using Outcome = testing::CommandOutcome;
 // The command in this process, its output no terminal.
 Outcome Invoke(std::vector<std::string> arguments,
                const std::string& path = testing::SystemPath()) {
-  arguments.insert(arguments.begin(), {"yagi", "--frequency", "144.3", "--elements", "6"});
+  // A 23 cm design the check passes without a warning.
+  arguments.insert(arguments.begin(), {"yagi", "--frequency", "1296.2", "--elements", "10"});
   return testing::RunCommand(arguments, path);
 }
 
@@ -85,14 +86,14 @@ TEST(YagiPlotCommand, PlotChoosesTheChartOfTheFile) {
   testing::TemporaryDirectory dir("yagi-plot");
   const std::filesystem::path png = dir.Path() / "band.png";
   const Outcome plotted =
-      Invoke({"--plot", "swr", "--plot-file", png.string(), "--band", "144:145"});
+      Invoke({"--plot", "swr", "--plot-file", png.string(), "--band", "1290:1300"});
   EXPECT_EQ(plotted.status, 0) << plotted.err;
   const std::string bytes = FileContents(png);
   ASSERT_GT(bytes.size(), 24u);
   EXPECT_EQ(bytes.substr(1, 3), "PNG");
   EXPECT_EQ(PngSize(bytes), std::make_pair(800u, 500u));
   EXPECT_FALSE(std::filesystem::exists(dir.Path() / "band-swr.png"));
-  EXPECT_THAT(plotted.out, HasSubstr("Band 144.000 bis 145.000 MHz"));
+  EXPECT_THAT(plotted.out, HasSubstr("Band 1290.000 bis 1300.000 MHz"));
 }
 
 TEST(YagiPlotCommand, WithoutATerminalPlotSaysSoAndTheResultsStay) {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "support/program_run.h"
-#include "yagi/tuning/feed_match.h"
+#include "yagi/design/feed_match.h"
 
 namespace parayagi {
 namespace {
@@ -72,22 +72,37 @@ TEST(YagiTuningCommand, OptimisedCutListWithItsFiguresAndNoProgressInAPipe) {
   EXPECT_EQ(optimisation.at("evaluations"), 60);
   EXPECT_EQ(optimisation.at("seed"), 3);
   EXPECT_TRUE(optimisation.at("goal_met").get<bool>());
-  EXPECT_GE(optimisation.at("front_to_back_db").get<double>(), 10);
-  // The optimised antenna comes with its check, and a goal met holds at every step of it.
-  for (const nlohmann::json& step : json.at("check").at("sweep")) {
+  // The optimised antenna comes with its check; its figures are the check's, and a goal met
+  // holds at every step of it and on the finer model.
+  const nlohmann::json& check = json.at("check");
+  EXPECT_EQ(optimisation.at("gain_dbi"), check.at("gain_dbi"));
+  double least_fb = HUGE_VAL;
+  for (const nlohmann::json& step : check.at("sweep")) {
     EXPECT_GE(step.at("front_to_back_db").get<double>(), 10);
     EXPECT_LE(step.at("swr_50").get<double>(), 2);
+    least_fb = std::min(least_fb, step.at("front_to_back_db").get<double>());
   }
-  // The cut list is the optimised one: its boom unchanged, its lengths those the judge saw.
+  EXPECT_LE(optimisation.at("front_to_back_db").get<double>(), least_fb);
+  EXPECT_GE(optimisation.at("front_to_back_db_finer").get<double>(), 10);
+  EXPECT_LE(optimisation.at("swr_50_finer").get<double>(), 2);
+  // The search judged the band widened by how far the finer model shifts it.
+  const double shift = check.at("convergence").at("frequency_shift_percent").get<double>() / 100;
+  EXPECT_NEAR(optimisation.at("search_band_high_mhz").get<double>() -
+                  optimisation.at("search_band_low_mhz").get<double>(),
+              2 + 146 * std::fabs(shift), 0.2);
+  // The cut list is the optimised one: its boom unchanged, what the optimiser changed in a
+  // column of its own.
   const nlohmann::json& last = json.at("elements").back();
-  EXPECT_NEAR(last.at("position_cm").get<double>(), json.at("boom_length_m").get<double>() * 100,
+  EXPECT_NEAR(last.at("position_mm").get<double>(), json.at("boom_length_m").get<double>() * 1000,
               1e-6);
   for (const nlohmann::json& element : json.at("elements")) {
-    EXPECT_NEAR(element.at("cut_length_cm").get<double>(),
-                element.at("length_cm").get<double>() +
-                    element.at("diameter_correction_cm").get<double>() +
-                    element.at("boom_correction_cm").get<double>(),
+    EXPECT_NEAR(element.at("cut_length_mm").get<double>(),
+                element.at("length_mm").get<double>() +
+                    element.at("diameter_correction_mm").get<double>() +
+                    element.at("boom_correction_mm").get<double>() +
+                    element.at("optimiser_change_mm").get<double>(),
                 1e-6);
+    EXPECT_FALSE(element.contains("match_change_mm"));
   }
 }
 
@@ -116,6 +131,22 @@ TEST(YagiTuningCommand, EachMatchStatesTheSwrItsNetworkGivesOnTheNecImpedance) {
   }
 }
 
+// A gamma-fed driven element is one rod, bonded at its centre: through the boom it gets the
+// bonded correction, as the parasitic elements do; other driven elements the insulated one.
+TEST(YagiTuningCommand, TheGammasDrivenElementIsBondedToTheBoom) {
+  for (const char* kind : {"gamma", "hairpin"}) {
+    const Outcome outcome =
+        Invoke({"--frequency", "144.3", "--elements", "6", "--match", kind, "--boom-diameter", "20",
+                "--mounting", "through", "--format", "json"});
+    ASSERT_EQ(outcome.status, 0) << kind << ": " << outcome.err;
+    const nlohmann::json elements = nlohmann::json::parse(outcome.out).at("elements");
+    const double reflector = elements[0].at("boom_correction_mm").get<double>();
+    EXPECT_NEAR(elements[1].at("boom_correction_mm").get<double>(),
+                std::string(kind) == "gamma" ? reflector : reflector / 2, 1e-9)
+        << kind;
+  }
+}
+
 TEST(YagiTuningCommand, ToleranceRunInJsonAndWithoutNec2cStatusThree) {
   const Outcome outcome = Invoke({"--frequency", "144.3", "--elements", "5", "--tolerance", "2",
                                   "--position-tolerance", "3", "--format", "json"});
@@ -126,6 +157,14 @@ TEST(YagiTuningCommand, ToleranceRunInJsonAndWithoutNec2cStatusThree) {
     EXPECT_TRUE(tolerance.at(key).is_number()) << key;
   }
   EXPECT_TRUE(tolerance.at("most_sensitive_element").is_string());
+
+  // Without errors no element is more sensitive than another.
+  const Outcome exact =
+      Invoke({"--frequency", "144.3", "--elements", "5", "--tolerance", "0", "--format", "json"});
+  ASSERT_EQ(exact.status, 0) << exact.err;
+  const nlohmann::json none = nlohmann::json::parse(exact.out).at("tolerance");
+  EXPECT_TRUE(none.at("most_sensitive_element").is_null());
+  EXPECT_EQ(none.at("most_sensitive_element_reason"), "ohne Streuung ändert kein Element etwas");
 
   const Outcome missing =
       Invoke({"--frequency", "144.3", "--elements", "5", "--tolerance", "2"}, "/nowhere");

@@ -54,6 +54,9 @@ inline XYChart SwrGainChart() {
     gain.points.push_back({mhz, GainAt(mhz)});
   }
   chart.curves = {swr, gain};
+  chart.left_scale = {1, 1.0};
+  chart.right_scale = {3, std::nullopt};
+  chart.mark = XMark{144.3, "144,3 MHz"};
   return chart;
 }
 

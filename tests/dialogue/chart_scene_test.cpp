@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "dialogue/chart_fixture.h"
@@ -93,6 +95,43 @@ TEST(LayOutChart, DrawsMeasuredPointsAsMarksOfTheirOwnAndJoinsNone) {
   };
   EXPECT_EQ(middle(strokes[0]), middle(strokes[1]));
   EXPECT_NE(middle(strokes[0]), middle(strokes[2]));
+}
+
+// The y axes span at least what the chart asks, the SWR axis from 1; the mark is a dashed
+// line across the plot at its x, with its label beside it.
+TEST(LayOutChart, AxesKeepTheirLeastSpanAndTheMarkStandsAtItsX) {
+  XYChart chart = testing::SwrGainChart();
+  const auto labels = [](const ChartScene& scene) {
+    std::vector<std::string> texts;
+    for (const SceneText& text : scene.texts) texts.push_back(text.utf8);
+    return texts;
+  };
+  ChartScene scene = LayOutChart(chart, 800, 500, {12, 8});
+  // SWR 1.1 .. 1.45 from 1 over at least 1: ticks 1,0 .. 2,0; the gain 13.8 .. 14.6 over 3 dB.
+  std::vector<std::string> texts = labels(scene);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "1,0"), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "2,0"), texts.end());
+  double gain_low = HUGE_VAL;
+  double gain_high = -HUGE_VAL;
+  for (const SceneText& text : scene.texts) {
+    if (text.align != TextAlign::kStart || text.utf8.find(',') == std::string::npos) continue;
+    const double value = std::stod(std::string(text.utf8).replace(text.utf8.find(','), 1, "."));
+    if (value < 10) continue;
+    gain_low = std::min(gain_low, value);
+    gain_high = std::max(gain_high, value);
+  }
+  EXPECT_GE(gain_high - gain_low, 3);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "144,3 MHz"), texts.end());
+  const auto dashed = std::count_if(scene.lines.begin(), scene.lines.end(),
+                                    [](const SceneLine& line) { return line.dashed; });
+  EXPECT_EQ(dashed, 1);
+
+  // Without a scale the SWR axis hugs the curve, as before.
+  chart.left_scale = {};
+  chart.mark.reset();
+  texts = labels(LayOutChart(chart, 800, 500, {12, 8}));
+  EXPECT_EQ(std::find(texts.begin(), texts.end(), "1,0"), texts.end());
+  EXPECT_EQ(std::find(texts.begin(), texts.end(), "144,3 MHz"), texts.end());
 }
 
 }  // namespace

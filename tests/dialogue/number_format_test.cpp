@@ -121,5 +121,13 @@ TEST(GermanNumber, WritesADecimalCommaAndNoNegativeZero) {
   EXPECT_EQ(GermanNumber(1.25, 2), "1,25");
 }
 
+TEST(DecimalsNeeded, AsFewAsTheValueNeedsUpToTheMost) {
+  EXPECT_EQ(DecimalsNeeded(1296, 3), 0);
+  EXPECT_EQ(DecimalsNeeded(144.3, 3), 1);
+  EXPECT_EQ(DecimalsNeeded(432.25, 3), 2);
+  EXPECT_EQ(DecimalsNeeded(50 + 1e-12, 3), 0);
+  EXPECT_EQ(DecimalsNeeded(1.0 / 3, 3), 3);
+}
+
 }  // namespace
 }  // namespace parayagi

@@ -52,7 +52,8 @@ TEST(ResultWriters, TextShowsLabelsValuesTablesAndGroups) {
             "Anzahl    : 7\n"
             "SWR       : unendlich\n"
             "Bestanden : ja\n"
-            "Probleme  : zu kurz\n"
+            "Probleme  :\n"
+            "    zu kurz\n"
             "    zu dick\n"
             "Tiefe     : nicht berechnet (kein Rand)\n"
             "\n"
@@ -69,6 +70,47 @@ TEST(ResultWriters, TextShowsLabelsValuesTablesAndGroups) {
             "Notiz\n"
             "\n"
             "Rechnung: nicht berechnet (nec2c fehlt)\n");
+}
+
+TEST(ResultWriters, TextFitsEightyColumnsSplittingTablesAndWrappingWords) {
+  Results results{"demo", "Breit", {}};
+  const std::string sentence =
+      "Ein langer Hinweis, der nicht in eine Zeile passt, bricht an den Wortgrenzen um, damit "
+      "ihn auch ein Terminal mit achtzig Spalten ganz zeigt.";
+  results.top.quantities = {{"warnings", "Warnungen", "", std::vector<std::string>{sentence}, 0}};
+  ResultTable table{"rows", "", {{"role", "Rolle", "", 0, false}, {"name", "Name", "", 0}}, {}};
+  for (int i = 0; i < 6; ++i) {
+    table.columns.push_back(
+        {"value_" + std::to_string(i), "Wert Nummer " + std::to_string(i), "mm", 1});
+  }
+  table.rows.push_back({std::string("r"), std::string("Eins")});
+  table.rows.push_back({std::string("d"), std::string("Zwei")});
+  for (auto& row : table.rows) {
+    for (int i = 0; i < 6; ++i) row.push_back(1000.0 * (i + 1) + 0.2);
+  }
+  results.top.tables.push_back(table);
+  results.top.notes = {sentence};
+  std::ostringstream out;
+  WriteResultsText(out, results);
+  // The role is for JSON and CSV alone; the names start every part, whole rows in each.
+  EXPECT_EQ(out.str(),
+            "Breit\n"
+            "=====\n"
+            "\n"
+            "Warnungen :\n"
+            "    Ein langer Hinweis, der nicht in eine Zeile passt, bricht an den Wortgrenzen\n"
+            "      um, damit ihn auch ein Terminal mit achtzig Spalten ganz zeigt.\n"
+            "\n"
+            "Name  Wert Nummer 0 (mm)  Wert Nummer 1 (mm)  Wert Nummer 2 (mm)\n"
+            "Eins              1000.2              2000.2              3000.2\n"
+            "Zwei              1000.2              2000.2              3000.2\n"
+            "\n"
+            "Name  Wert Nummer 3 (mm)  Wert Nummer 4 (mm)  Wert Nummer 5 (mm)\n"
+            "Eins              4000.2              5000.2              6000.2\n"
+            "Zwei              4000.2              5000.2              6000.2\n"
+            "\n"
+            "Ein langer Hinweis, der nicht in eine Zeile passt, bricht an den Wortgrenzen um,\n"
+            "damit ihn auch ein Terminal mit achtzig Spalten ganz zeigt.\n");
 }
 
 TEST(ResultWriters, JsonHasTheVersionTenDigitsAndNullsWithReasons) {
@@ -103,6 +145,20 @@ TEST(ResultWriters, CsvCarriesTheJsonNumbersOnEveryRecord) {
                                     "", "11.5"));
   EXPECT_THAT(table[2], ElementsAre("b,c", "", "103.508316", "7", "", "true", "zu kurz; zu dick",
                                     "", "11.5"));
+}
+
+TEST(ResultWriters, CsvGivesTheTableAskedForWhereverItStands) {
+  Results results = Fixture();
+  results.top.groups[0].tables.push_back(
+      {"steps", "", {{"mhz", "Frequenz", "MHz", 1}}, {{144.0}, {146.0}}});
+  std::ostringstream out;
+  WriteResults(out, results, ReportFormat::kCsv, "steps");
+  const testing::CsvTable table = testing::ReadCsv(out.str());
+  ASSERT_EQ(table.size(), 3u);
+  EXPECT_EQ(table[0][0], "inner.steps.mhz");
+  EXPECT_EQ(table[0].back(), "inner.gain_dbi");
+  EXPECT_EQ(table[2][0], "146");
+  EXPECT_EQ(table[2].back(), "11.5");
 }
 
 }  // namespace

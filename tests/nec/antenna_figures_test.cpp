@@ -36,6 +36,21 @@ TEST(AntennaFigures, TheRearHalfPeakLooksAtEveryCutFrom90To270Degrees) {
   EXPECT_EQ(RearHalfPeakDbi(cuts), -1);
 }
 
+TEST(AntennaFigures, TheStrongestDirectionOfAllCutsAndItsAngleFromTheAxis) {
+  // Forward first: a tie goes to it.
+  Direction d = StrongestDirection({Cut(0, 0, 90, {10, 4, 10, 4, 10}), Cut(90, 0, 90, {10})});
+  EXPECT_EQ(d.GainDbi, 10);
+  EXPECT_EQ(d.PhiDeg, 0);
+  EXPECT_EQ(d.OffAxisDeg, 0);
+  // 300 degrees round the cut is 60 from the axis; the other cut's lobe is weaker.
+  d = StrongestDirection({Cut(0, 0, 60, {1, 2, 3, 2, 3, 7, 1}), Cut(90, 0, 30, {1, 6})});
+  EXPECT_EQ(d.GainDbi, 7);
+  EXPECT_EQ(d.OffAxisDeg, 60);
+  d = StrongestDirection({Cut(0, 0, 5, {1, 2}), Cut(90, 0, 5, {1, 2, 3, 9})});
+  EXPECT_EQ(d.PhiDeg, 90);
+  EXPECT_EQ(d.OffAxisDeg, 15);
+}
+
 TEST(AntennaFigures, StandingWaveRatioOfKnownLoads) {
   struct Case {
     std::complex<double> z;

@@ -17,6 +17,9 @@ TEST(WireSegments, OddCountsNearAThirtiethOfAWavelengthFewerOnThickWires) {
   EXPECT_EQ(SegmentsFor(50, 2, 100), 11);    // 4.55 is the first at 2 radii or more
   EXPECT_EQ(SegmentsFor(50, 100, 100), 3);   // never fewer than 3
   EXPECT_EQ(SegmentsFor(1, 0.001, 100), 1);  // a stub: one segment
+  // Twice the density: twice the segments, odd, where the radius allows.
+  EXPECT_EQ(SegmentsFor(50, 0.1, 100, 60), 31);  // 30.0: halfway, the odd count above
+  EXPECT_EQ(SegmentsFor(50, 1, 100, 60), 25);    // 2 radii of 1 allow at most 25
 }
 
 TEST(WireSegments, ValidityNamesEveryLimitAWireCrosses) {

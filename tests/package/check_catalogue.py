@@ -52,8 +52,9 @@ sources = sorted(str(p) for p in (root / "src").rglob("*") if p.suffix in (".h",
 problems = []
 with tempfile.TemporaryDirectory() as tmp:
     pot = pathlib.Path(tmp) / "parayagi.pot"
+    # With its header: without one xgettext writes ASCII and drops every umlaut.
     subprocess.run(["xgettext", "--language=C++", "--from-code=UTF-8", "--keyword=Tr",
-                    "--keyword=N_", "--no-location", "--omit-header", "-o", str(pot)] + sources,
+                    "--keyword=N_", "--no-location", "-o", str(pot)] + sources,
                    check=True)
     wanted = entries(pot.read_text(encoding="utf-8")) if pot.exists() else {}
     for part in parts:

@@ -19,7 +19,9 @@ ALLOWED = {
     "app": {"app", "reflector", "offset", "yagi", "feeds", "nec", "dialogue", "platform"},
 }
 # Inside each calculator: which of its sub-folders a sub-folder may include. The top (the
-# calculator's entry points: its dialogue and its command) may include any of them.
+# calculator's entry points: its dialogue and its command) may include any of them. A Yagi's
+# matching network is part of its design, so the check can judge the antenna with it; fitting
+# the network with nec2c is tuning.
 INSIDE = {
     "reflector": {
         "dialogue": {"dialogue"},

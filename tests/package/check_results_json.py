@@ -84,14 +84,21 @@ CASES = [
       "--feed", "helix"], None),
     # nec2c not on the path: the analysis is null with its reason.
     (["yagi", "--frequency", "144.3", "--elements", "6", "--analyse"], "/nonexistent"),
+    (["yagi", "--frequency", "432.2", "--elements", "6", "--element-diameter", "8", "--nominal",
+      "--check"], None),
+    (["yagi", "--frequency", "144.3", "--elements", "6", "--element-diameter", "6", "--match",
+      "hairpin", "--check"], None),
 ]
+# The CSV of a nested table (--table): its columns named by their path in the JSON.
+TABLES = {("yagi", "--frequency", "432.2", "--elements", "6", "--element-diameter", "8",
+           "--nominal", "--check"): "check.sweep"}
 
 
-def run(arguments, path, form):
+def run(arguments, path, form, more=()):
     env = dict(os.environ)
     if path is not None:
         env["PATH"] = path
-    done = subprocess.run([program, *arguments, "--format", form], capture_output=True,
+    done = subprocess.run([program, *arguments, "--format", form, *more], capture_output=True,
                           env=env, check=False)
     if done.returncode not in (0, 3, 4):
         sys.exit(f"{arguments}: status {done.returncode}: {done.stderr.decode()}")
@@ -128,16 +135,26 @@ for arguments, path in CASES:
     for error in validator.iter_errors(document):
         print(f"{arguments}: {error.message} at {list(error.absolute_path)}")
         failures += 1
-    records = list(csv.reader(io.StringIO(run(arguments, path, "csv"))))
+    nested = TABLES.get(tuple(arguments))
+    more = ("--table", nested.split(".")[-1]) if nested else ()
+    records = list(csv.reader(io.StringIO(run(arguments, path, "csv", more))))
     header, rows = records[0], records[1:]
-    table = next(v for v in document.values() if isinstance(v, list) and v and isinstance(v[0], dict))
+    if nested:
+        table = document
+        for key in nested.split("."):
+            table = table[key]
+    else:
+        table = next(v for v in document.values()
+                     if isinstance(v, list) and v and isinstance(v[0], dict))
+    column = (nested + ".") if nested else ""
     scalars = flat(document)
     if len(rows) != len(table):
         print(f"{arguments}: {len(rows)} CSV records for {len(table)} JSON rows")
         failures += 1
     for record, row in zip(rows, table):
         for name, field in zip(header, record):
-            value = row[name] if name in row else scalars.get(name, "missing")
+            own = name[len(column):] if name.startswith(column) else None
+            value = row[own] if own in row else scalars.get(name, "missing")
             if not same(field, value):
                 print(f"{arguments}: CSV {name} = {field!r}, JSON {value!r}")
                 failures += 1

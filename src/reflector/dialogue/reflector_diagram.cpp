@@ -8,10 +8,12 @@
 #include "platform/console/console.h"
 #include "platform/console/cp437.h"
 #include "platform/graphics/graphics_library.h"
+#include "platform/language/translation.h"
 
 namespace parayagi {
 namespace {
 
+// The words are marked for the catalogue; every label is shown in the language spoken.
 struct Label {
   int x, y;
   std::string_view utf8;
@@ -22,14 +24,14 @@ struct Segment {
 };
 
 constexpr std::array<Label, 9> kLegend = {{
-    {160, 8, "Entwurf eines Parabol-Reflektors"},
-    {320, 24, "Definition der verwendeten Terme:"},
-    {320, 40, "Y= Reflektor - Radius"},
-    {320, 48, "Z= Reflektor -\"Tiefe\" bei Punkt Y"},
-    {320, 56, "F= Brennpunkt des Entwurfs"},
+    {160, 8, N_("Entwurf eines Parabol-Reflektors")},
+    {320, 24, N_("Definition der verwendeten Terme:")},
+    {320, 40, N_("Y= Reflektor - Radius")},
+    {320, 48, N_("Z= Reflektor -\"Tiefe\" bei Punkt Y")},
+    {320, 56, N_("F= Brennpunkt des Entwurfs")},
     {320, 64, "*******************************"},
-    {320, 72, "* ACHTUNG: F,Y sind in Meter  *"},
-    {320, 80, "*          Z ist in cm        *"},
+    {320, 72, N_("* ACHTUNG: F,Y sind in Meter  *")},
+    {320, 80, N_("*          Z ist in cm        *")},
     {320, 88, "*******************************"},
 }};
 
@@ -47,7 +49,7 @@ constexpr std::array<Segment, 8> kDimensionMarks = {{
 
 constexpr std::array<Label, 4> kMarkLabels = {{
     {88, 46, "--Z--"},
-    {216, 96, "Brennpunkt"},
+    {216, 96, N_("Brennpunkt")},
     {160, 112, " F "},
     {24, 96, "2Y"},
 }};
@@ -74,8 +76,8 @@ constexpr int kDishRadiusX = 123;
 constexpr int kDishRadiusY = 52;
 
 constexpr std::array<Label, 2> kClosingTexts = {{
-    {40, 168, "Der Maßstab ist übertrieben"},
-    {80, 184, "Beliebige Taste zum Fortfahren ..."},
+    {40, 168, N_("Der Maßstab ist übertrieben")},
+    {80, 184, N_("Beliebige Taste zum Fortfahren ...")},
 }};
 
 }  // namespace
@@ -88,7 +90,7 @@ void DrawReflectorDiagram(Session& session) {
   auto y_of = [&](int y) { return ToDevice(y, canvas.YScale); };
   auto write = [&](const auto& labels) {
     for (const Label& label : labels)
-      graphics.OutTextXY(x_of(label.x), y_of(label.y), Cp437(label.utf8));
+      graphics.OutTextXY(x_of(label.x), y_of(label.y), Cp437(Tr(label.utf8)));
   };
   auto draw = [&](const auto& segments) {
     for (const Segment& s : segments) graphics.Line(x_of(s.x1), y_of(s.y1), x_of(s.x2), y_of(s.y2));

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "dialogue/number_parse.h"
+#include "platform/language/translation.h"
 #include "reflector/dialogue/reflector_design.h"
 
 namespace parayagi {
@@ -19,13 +20,13 @@ constexpr double kBeamWidthFactor = 21335.965;
 
 // The computation takes logarithms of diameter and frequency and divides by the focal length.
 std::string CheckReflectorDiameter(double metres) {
-  return metres > 0 ? "" : "Der Durchmesser muss größer als 0 sein.";
+  return std::string(metres > 0 ? "" : Tr("Der Durchmesser muss größer als 0 sein."));
 }
 std::string CheckReflectorFocalLength(double metres) {
-  return metres != 0 ? "" : "Die Brennweite darf nicht 0 sein.";
+  return std::string(metres != 0 ? "" : Tr("Die Brennweite darf nicht 0 sein."));
 }
 std::string CheckReflectorFrequency(double mhz) {
-  return mhz > 0 ? "" : "Die Frequenz muss größer als 0 sein.";
+  return std::string(mhz > 0 ? "" : Tr("Die Frequenz muss größer als 0 sein."));
 }
 
 std::string CheckReflectorFocalLengthFor(double metres, double diameter_metres) {
@@ -34,7 +35,7 @@ std::string CheckReflectorFocalLengthFor(double metres, double diameter_metres) 
   const double rows = std::fmin(std::round(diameter_metres * 100 / 2 / 5), kProfileRows - 1);
   const double offset_cm = 5 * rows;
   if (!(offset_cm * offset_cm / (4 * std::fabs(metres) * 100) <= kRealMax)) {
-    return "Die Brennweite ist für diesen Durchmesser zu klein.";
+    return std::string(Tr("Die Brennweite ist für diesen Durchmesser zu klein."));
   }
   return {};
 }

@@ -7,7 +7,8 @@
 
 namespace parayagi {
 
-// Each is empty when the value can be taken; otherwise the German hint the entry shows.
+// Each is empty when the value can be taken; otherwise the hint the entry shows, in the
+// language spoken.
 std::string CheckReflectorDiameter(double metres);
 std::string CheckReflectorFocalLength(double metres);  // negative: a dish curved the other way
 std::string CheckReflectorFrequency(double mhz);

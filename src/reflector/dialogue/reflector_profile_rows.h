@@ -5,13 +5,15 @@
 #include <string>
 #include <string_view>
 
+#include "platform/language/translation.h"
 #include "reflector/dialogue/reflector_design.h"
 
 namespace parayagi {
 
-// The result screen's heading over the rows; the printed report spaces its words otherwise.
+// The result screen's heading over the rows, marked for the catalogue; the printed report
+// spaces its words otherwise.
 inline constexpr std::string_view kProfileHeading =
-    "         Achsenabstand    Tiefe       Achsenabstand     Tiefe";
+    N_("         Achsenabstand    Tiefe       Achsenabstand     Tiefe");
 
 // The text of row `row`; it fills columns 1 to 33 of a line when even, 34 to 63 when odd.
 std::string ProfileRowText(const ProfilePoint& point, int row);

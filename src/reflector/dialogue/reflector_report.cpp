@@ -6,6 +6,8 @@
 #include "dialogue/session.h"
 #include "platform/console/cp437.h"
 #include "platform/console/stop_with_error.h"
+#include "platform/language/text_format.h"
+#include "platform/language/translation.h"
 #include "platform/printer/printer_device.h"
 #include "reflector/dialogue/reflector_profile_rows.h"
 
@@ -53,28 +55,26 @@ class ReportWriter {
 void PrintReflectorReport(Session& session, const ReflectorDesign& design) {
   Check(session, session.printer.Open());
   ReportWriter report(session);
-  report.Text("                  Maße für einen Parabolreflektor").EndLine();
-  report.Text("                  ===============================").EndLine();
+  const std::string_view title = Tr("Maße für einen Parabolreflektor");
+  const std::string indent(18, ' ');
+  report.Text(indent).Text(title).EndLine();
+  report.Text(indent).Text(std::string(Cp437(title).size(), '=')).EndLine();
   report.EndLine();
-  report.Text(FormatText(" Reflektor-Durchmesser = ", 34))
-      .Text(FormatReal(design.Diameter, 3, 1))
-      .Text(" Meter")
-      .Text("     Brennweite = ")
-      .Text(FormatReal(design.FocalLength, 3, 1))
-      .Text(" Meter")
+  // The first label ends in column 34, its value after it.
+  report.Text(FormatText(Tr(" Reflektor-Durchmesser = "), 34))
+      .Text(Format(Tr("%s Meter     Brennweite = %s Meter"),
+                   {FormatReal(design.Diameter, 3, 1), FormatReal(design.FocalLength, 3, 1)}))
       .EndLine();
-  report.Text("          Frequenz = ")
-      .Text(FormatReal(design.Frequency, 5, 0))
-      .Text(" MHz                  Gewinn = ")
-      .Text(FormatReal(design.Gain, 4, 1))
-      .Text(" dB")
+  report
+      .Text(Format(Tr("          Frequenz = %s MHz                  Gewinn = %s dB"),
+                   {FormatReal(design.Frequency, 5, 0), FormatReal(design.Gain, 4, 1)}))
       .EndLine();
-  report.Text("          Der Öffnungswinkel beträgt: ")
-      .Text(FormatReal(design.BeamWidth, 3, 1))
-      .Text(" Grad")
+  report
+      .Text(Format(Tr("          Der Öffnungswinkel beträgt: %s Grad"),
+                   {FormatReal(design.BeamWidth, 3, 1)}))
       .EndLine();
   report.EndLine();
-  report.Text("          Achsenabstand    Tiefe        Achsenabstand    ").Text("Tiefe").EndLine();
+  report.Text(Tr("          Achsenabstand    Tiefe        Achsenabstand    Tiefe")).EndLine();
   const int last_row = LastProfileRow(design);
   for (int row = 0; row <= last_row; ++row) {
     report.Text(ProfileRowText(design.Profile[static_cast<std::size_t>(row)], row));

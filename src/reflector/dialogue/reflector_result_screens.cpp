@@ -6,13 +6,16 @@
 #include "dialogue/screen_conventions.h"
 #include "dialogue/session.h"
 #include "platform/console/console.h"
+#include "platform/language/text_format.h"
+#include "platform/language/translation.h"
 #include "reflector/dialogue/reflector_profile_rows.h"
 
 namespace parayagi {
 namespace {
 
-char AskJN(Session& session, std::string_view question, int column) {
-  return static_cast<char>(UpperKey(AskKeyQuestion(session, question, column, 25, "JN")));
+// Yes or no, upper case, asked in the frame's bottom line.
+char AskYesNo(Session& session, std::string_view question, int column) {
+  return static_cast<char>(UpperKey(AskKeyQuestion(session, question, column, 25, YesNoAnswers())));
 }
 
 }  // namespace
@@ -21,7 +24,7 @@ ResultsEnd ShowProfileTable(Session& session, ReflectorDesign& design) {
   Console& console = session.console;
   // Inside the entry screen's frame, which stays with everything above the table.
   console.SetWindow(2, 2, 78, 23);
-  WriteAt(session, 1, 10, kProfileHeading);
+  WriteAt(session, 1, 10, Tr(kProfileHeading));
   console.WriteText("\r\n");
   const int last_row = LastProfileRow(design);
   for (int row = 0; row <= last_row; ++row) {
@@ -29,8 +32,8 @@ ResultsEnd ShowProfileTable(Session& session, ReflectorDesign& design) {
     if (EndsProfileLine(row)) console.WriteText("\r\n");
   }
   console.SetWindow(1, 1, 80, 25);
-  design.Answer = AskJN(session, " Soll der Gewinn berechnet werden (J/N) ? ", 19);
-  if (design.Answer == 'J') return ShowGain(session, design);
+  design.Answer = AskYesNo(session, Tr(" Soll der Gewinn berechnet werden (J/N) ? "), 19);
+  if (design.Answer == YesKey()) return ShowGain(session, design);
   return ResultsEnd::kDone;
 }
 
@@ -38,16 +41,15 @@ ResultsEnd ShowGain(Session& session, ReflectorDesign& design) {
   Console& console = session.console;
   console.ClearWindow();
   DrawFrame(session, 1, 1, 79, 25);
-  WriteAt(session, 20, 3, "Gewinn und Öffnungswinkel des Reflektors");
-  WriteAt(session, 20, 4, "========================================");
+  WriteUnderlined(session, 20, 3, Tr("Gewinn und Öffnungswinkel des Reflektors"));
   WriteAt(session, 8, 9,
-          "Der Gewinn beträgt: " + FormatReal(design.Gain, 3, 1) + " dB gegenüber einem isotropen" +
-              " Strahler.");
+          Format(Tr("Der Gewinn beträgt: %s dB gegenüber einem isotropen Strahler."),
+                 {FormatReal(design.Gain, 3, 1)}));
   WriteAt(session, 8, 11,
-          "Die Strahlungskeule hat eine Öffnungswinkel von " + FormatReal(design.BeamWidth, 4, 1) +
-              " Grad");
-  design.Answer = AskJN(session, "    Noch eine Berechnung (J/N)?     ", 22);
-  return design.Answer == 'J' ? ResultsEnd::kFurtherCalculation : ResultsEnd::kDone;
+          Format(Tr("Die Strahlungskeule hat eine Öffnungswinkel von %s Grad"),
+                 {FormatReal(design.BeamWidth, 4, 1)}));
+  design.Answer = AskYesNo(session, Tr("    Noch eine Berechnung (J/N)?     "), 22);
+  return design.Answer == YesKey() ? ResultsEnd::kFurtherCalculation : ResultsEnd::kDone;
 }
 
 }  // namespace parayagi

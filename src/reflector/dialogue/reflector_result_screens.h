@@ -7,12 +7,12 @@ namespace parayagi {
 
 struct Session;
 
-// How the result screens were left: answered "N", or "J" to a further calculation on the gain
+// How the result screens were left: answered no, or yes to a further calculation on the gain
 // screen, which the calculation dialogue then starts while this one waits.
 enum class ResultsEnd { kDone, kFurtherCalculation };
 
 // Lists rows 0 to LastProfileRow below the entry screen and asks whether the gain is to be
-// shown; "J" goes on to ShowGain.
+// shown; yes goes on to ShowGain.
 ResultsEnd ShowProfileTable(Session& session, ReflectorDesign& design);
 
 // Gain and beam width on a screen of their own, then the question for a further calculation.

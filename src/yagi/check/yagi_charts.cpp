@@ -18,14 +18,7 @@ PolarCurve CutCurve(const std::string& label, const std::vector<double>& cut_dbi
 }
 
 // As few decimals as the frequency needs, at most three: "144,3 MHz", "1296 MHz".
-std::string Megahertz(double mhz) {
-  int decimals = 0;
-  while (decimals < 3 &&
-         std::abs(std::round(mhz * std::pow(10, decimals)) - mhz * std::pow(10, decimals)) > 1e-6) {
-    ++decimals;
-  }
-  return GermanNumber(mhz, decimals) + " MHz";
-}
+std::string Megahertz(double mhz) { return GermanNumber(mhz, DecimalsNeeded(mhz, 3)) + " MHz"; }
 
 }  // namespace
 
@@ -43,6 +36,9 @@ PolarChart YagiPatternChart(const CheckFigures& figures) {
 
 XYChart YagiBandChart(const CheckFigures& figures) {
   XYChart chart{"SWR und Gewinn über dem Band", "Frequenz (MHz)", "SWR", "Gewinn (dBi)", {}};
+  chart.left_scale = {kSwrAxisSpan, 1.0};
+  chart.right_scale = {kGainAxisSpanDb, std::nullopt};
+  chart.mark = XMark{figures.AtDesign.FrequencyMhz, Megahertz(figures.AtDesign.FrequencyMhz)};
   XYCurve swr{"SWR", {}, YAxis::kLeft};
   XYCurve gain{"Gewinn", {}, YAxis::kRight};
   for (const StepFigures& step : figures.Sweep) {

@@ -21,7 +21,13 @@ std::optional<YagiPlot> YagiPlotByName(std::string_view name);
 // their common maximum.
 PolarChart YagiPatternChart(const CheckFigures& figures);
 
-// SWR on the left axis, forward gain on the right, at the sweep's steps.
+// The band chart's axes never exaggerate: SWR from 1 and at least to 2, the gain over at least
+// 3 dB; what varies less stays flat.
+inline constexpr double kSwrAxisSpan = 1;
+inline constexpr double kGainAxisSpanDb = 3;
+
+// SWR on the left axis (after the match, if any), forward gain on the right, at the sweep's
+// steps; the design frequency marked.
 XYChart YagiBandChart(const CheckFigures& figures);
 
 // The charts `plot` asks for, the pattern first.

@@ -4,7 +4,6 @@
 #include "yagi/design/thin_wire_reactance.h"
 
 namespace parayagi {
-namespace {}  // namespace
 
 double DiameterCorrectionCm(double length_cm, double diameter_mm, double wavelength_cm,
                             double reference) {
@@ -25,17 +24,17 @@ std::optional<std::vector<CutElement>> CutList(const std::vector<YagiElement>& e
                                                wavelength_cm, options.ReferenceDiameterWavelengths);
     double boom = 0;
     if (options.OnBoom) {
-      const BoomMounting mounting =
-          element.Role == ElementRole::kDriven && options.OnBoom->Mounting == BoomMounting::kThrough
-              ? BoomMounting::kInsulated
-              : options.OnBoom->Mounting;
+      const BoomMounting mounting = element.Role == ElementRole::kDriven && !options.DrivenBonded &&
+                                            options.OnBoom->Mounting == BoomMounting::kThrough
+                                        ? BoomMounting::kInsulated
+                                        : options.OnBoom->Mounting;
       const std::optional<double> correction =
           BoomCorrectionCm(mounting, options.OnBoom->DiameterMm, wavelength_cm);
       if (!correction) return std::nullopt;
       boom = *correction;
     }
     cut.push_back({element.Role, element.Director, element.PositionCm, element.LengthCm, diameter,
-                   boom, element.LengthCm + diameter + boom});
+                   boom, 0, 0, element.LengthCm + diameter + boom});
   }
   return cut;
 }

@@ -8,8 +8,12 @@
 // rules give their best Yagis in nec2c, measured over 6, 10 and 15 elements (docs/yagi-figures.md).
 //
 // The boom correction goes on every parasitic element as the mounting asks. A driven element
-// cannot be bonded to the boom at its feed gap, so through a boom it always passes insulated
-// and gets the insulated correction; above the boom it gets none.
+// cannot be bonded to the boom at its feed gap, so through a boom it passes insulated and gets
+// the insulated correction, unless it has no gap: a gamma-fed one is a single rod bonded at its
+// centre, like the parasitic elements. Above the boom it gets none.
+//
+// What the match and the optimiser change later is kept apart from these corrections, so that
+// each column of the cut list means one thing.
 
 #include <optional>
 #include <vector>
@@ -33,6 +37,7 @@ struct CutOptions {
   double ElementDiameterMm;
   std::optional<Boom> OnBoom;  // none: no boom correction
   bool Nominal = false;        // the rules' lengths, no diameter correction
+  bool DrivenBonded = false;   // the driven element has no feed gap (a gamma match)
   // d / lambda the design's lengths hold for.
   double ReferenceDiameterWavelengths = kReferenceDiameterWavelengths;
 };
@@ -44,7 +49,9 @@ struct CutElement {
   double LengthCm;              // by the design's rules, at the reference thickness
   double DiameterCorrectionCm;  // 0 with Nominal
   double BoomCorrectionCm;
-  double CutLengthCm;  // LengthCm + both corrections
+  double MatchChangeCm;      // what the match did to the element (FollowModel)
+  double OptimiserChangeCm;  // what the optimiser did to it
+  double CutLengthCm;        // LengthCm with every correction and change
 };
 
 // Centimetres to add to an element `length_cm` long at `wavelength_cm` so that, `diameter_mm`

@@ -39,10 +39,15 @@ NecRun::Outcome ResonateDriven(YagiBuild& build, std::string_view path_variable,
   }
   for (CutElement& element : build.Cut) {
     if (element.Role != ElementRole::kDriven) continue;
-    element.DiameterCorrectionCm = resonance.DrivenLengthCm - element.LengthCm;
+    // Found with the element's own diameter: the resonant length is the method's, with no
+    // thickness correction of its own.
+    element.LengthCm = resonance.DrivenLengthCm;
+    element.DiameterCorrectionCm = 0;
     element.CutLengthCm = resonance.DrivenLengthCm + element.BoomCorrectionCm;
   }
-  build.Notes.push_back("Strahler: mit nec2c auf Resonanz gebracht (Blindanteil unter 1 Ohm).");
+  build.Notes.push_back(
+      "Strahler: mit nec2c bei seinem Durchmesser auf Resonanz gebracht (Blindanteil unter "
+      "1 Ohm); das ist seine Länge, ohne Dickenkorrektur.");
   return NecRun::Outcome::kAnalysed;
 }
 
@@ -50,11 +55,11 @@ YagiModel ModelOf(const YagiBuild& build) {
   return ModelOfCutList(build.Cut, build.FrequencyMhz, build.Options.ElementDiameterMm);
 }
 
-void FollowModel(const YagiModel& model, YagiBuild& build) {
+void FollowModel(const YagiModel& model, YagiBuild& build, double CutElement::*column) {
   for (std::size_t i = 0; i < build.Cut.size() && i < model.Elements.size(); ++i) {
     CutElement& cut = build.Cut[i];
     cut.PositionCm = model.Elements[i].PositionCm;
-    cut.DiameterCorrectionCm = model.Elements[i].LengthCm - cut.LengthCm;
+    cut.*column += model.Elements[i].LengthCm + cut.BoomCorrectionCm - cut.CutLengthCm;
     cut.CutLengthCm = model.Elements[i].LengthCm + cut.BoomCorrectionCm;
   }
   if (!model.Elements.empty()) build.BoomLengthCm = model.Elements.back().PositionCm;

@@ -38,7 +38,8 @@ NecRun::Outcome ResonateDriven(YagiBuild& build, std::string_view path_variable,
 YagiModel ModelOf(const YagiBuild& build);
 
 // The cut list following a changed element list: each cut length is the model's plus what the
-// boom takes, the difference from the rules' length shown as the thickness column's.
-void FollowModel(const YagiModel& model, YagiBuild& build);
+// boom takes, the change from what it was added to `column` (the match's or the optimiser's);
+// the positions are the model's.
+void FollowModel(const YagiModel& model, YagiBuild& build, double CutElement::*column);
 
 }  // namespace parayagi

@@ -28,7 +28,7 @@ std::string ElementName(const ModelElement& element) {
 
 }  // namespace
 
-NecModel NecModelOf(const YagiModel& model) {
+NecModel NecModelOf(const YagiModel& model, double segments_per_wavelength) {
   const double wavelength_cm = WavelengthCm(model.FrequencyMhz);
   const int feed = FeedTag(model);
   NecModel nec;
@@ -47,7 +47,8 @@ NecModel NecModelOf(const YagiModel& model) {
     nec.Wires.push_back({{-half, 0, z},
                          {half, 0, z},
                          element.DiameterMm / 2000,
-                         SegmentsFor(element.LengthCm, element.DiameterMm / 20, wavelength_cm)});
+                         SegmentsFor(element.LengthCm, element.DiameterMm / 20, wavelength_cm,
+                                     segments_per_wavelength)});
   }
   if (feed > 0) {
     const auto driven = static_cast<std::size_t>(feed - 1);

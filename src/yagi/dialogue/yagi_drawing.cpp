@@ -10,6 +10,8 @@
 #include "platform/console/console.h"
 #include "platform/console/cp437.h"
 #include "platform/graphics/graphics_library.h"
+#include "platform/language/text_format.h"
+#include "platform/language/translation.h"
 #include "yagi/dialogue/yagi_design.h"
 
 namespace parayagi {
@@ -53,7 +55,7 @@ void DrawYagi(Session& session, const YagiDesign& design) {
   const int n = design.ElementCount;
   const int element_step = x_of(kElementStep);
 
-  text(248, 8, {"U K W - Y A G I"});
+  text(248, 8, {Tr("U K W - Y A G I")});
 
   // Each element one device pixel shorter at each end than the one before, whatever the scale.
   graphics.SetLineStyle(kSolid, 0, kNormalWidth);
@@ -65,19 +67,20 @@ void DrawYagi(Session& session, const YagiDesign& design) {
   graphics.Line(x_of(40), y_of(kBoomY), n * element_step, y_of(kBoomY));
   graphics.Line(x_of(80), y_of(16), x_of(80), y_of(73));  // the driven element
 
-  text(36, kNameY, {"R    S"});
+  // The driven element is "S" (Strahler), in English "DE".
+  text(36, kNameY, {Tr("R    S")});
   for (int j = 1; j <= n - 2; ++j) {
     graphics.OutTextXY(x_of(kElementStep * j) + x_of(kNameOffset), y_of(kNameY),
                        Cp437(Joined({"D", FormatInteger(j, 0, 2)})));
   }
 
-  text(40, 88, {"Längen (cm)"});
-  text(320, 88, {"Abstände (cm)"});
+  text(40, 88, {Tr("Längen (cm)")});
+  text(320, 88, {Tr("Abstände (cm)")});
   text(40, 104, {"R   = ", Length6(design.ReflectorLength)});
-  text(40, 112, {"S   = ", Length6(design.DrivenLength)});
-  text(320, 104, {"R   - S   = ", Length6(design.ReflectorSpacing)});
+  text(40, 112, {Tr("S   = "), Length6(design.DrivenLength)});
+  text(320, 104, {Tr("R   - S   = "), Length6(design.ReflectorSpacing)});
   text(320, 112, {"  * * * * * * *"});
-  text(320, 120, {"S   - D 1 = ", Length5(design.DirectorSpacing[1])});
+  text(320, 120, {Tr("S   - D 1 = "), Length5(design.DirectorSpacing[1])});
 
   graphics.SetLineStyle(kSolid, 0, kNormalWidth);
   graphics.Line(x_of(280), y_of(112), x_of(280), y_of(170));
@@ -96,8 +99,8 @@ void DrawYagi(Session& session, const YagiDesign& design) {
     spacing_row(480, 8 * (j + 6), j);
   }
 
-  text(200, 182, {"Boomlänge = ", FormatReal(design.BoomLength / 100, 4, 2, 6), " m"});
-  text(80, 190, {"Beliebige Taste"});
+  text(200, 182, {Format(Tr("Boomlänge = %s m"), {FormatReal(design.BoomLength / 100, 4, 2, 6)})});
+  text(80, 190, {Tr("Beliebige Taste")});
 
   session.console.GetKey();
   graphics.CloseGraph();

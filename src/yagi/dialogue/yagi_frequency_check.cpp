@@ -4,13 +4,14 @@
 #include <cstdio>
 
 #include "dialogue/number_parse.h"
+#include "platform/language/translation.h"
 #include "yagi/dialogue/yagi_design.h"
 
 namespace parayagi {
 namespace {}  // namespace
 
 std::string CheckYagiFrequency(double frequency) {
-  if (frequency == 0) return "Die Frequenz darf nicht 0 sein.";
+  if (frequency == 0) return std::string(Tr("Die Frequenz darf nicht 0 sein."));
   // The boom of the most elements is the longest length of all, and the element count is
   // asked only after the frequency.
   YagiDesign longest{};
@@ -18,7 +19,7 @@ std::string CheckYagiFrequency(double frequency) {
   longest.ElementCount = kMaxDirectors + 2;
   DimensionYagi(longest);
   if (!(std::abs(longest.BoomLength) <= kRealMax)) {
-    return "Die Frequenz ist zu klein: die Maße wären zu groß.";
+    return std::string(Tr("Die Frequenz ist zu klein: die Maße wären zu groß."));
   }
   return {};
 }

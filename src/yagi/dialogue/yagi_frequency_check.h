@@ -6,8 +6,8 @@
 namespace parayagi {
 
 // Empty when every length of every element count fits the program's reals; otherwise the
-// German hint the frequency entry shows. Zero and frequencies too close to zero are refused;
-// negative ones are taken and give negative lengths.
+// hint the frequency entry shows, in the language spoken. Zero and frequencies too close to zero
+// are refused; negative ones are taken and give negative lengths.
 std::string CheckYagiFrequency(double frequency);
 
 // The VHF and UHF bands DL6WU's dimensioning was made for; the NEC-2 model is run only there.

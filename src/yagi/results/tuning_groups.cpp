@@ -1,5 +1,6 @@
 #include "yagi/results/tuning_groups.h"
 
+#include <algorithm>
 #include <cmath>
 #include <variant>
 
@@ -18,24 +19,39 @@ void AddFigures(ResultGroup& group, const BandFigures& figures, const std::strin
       {"swr_50" + suffix, "größtes SWR an 50 Ohm" + label, "", FiniteValue(figures.Swr), 2});
 }
 
-ResultGroup OptimisationGroup(const TuningRequest& request, const Optimisation& done, bool goal_met,
-                              bool respaced) {
+ResultGroup OptimisationGroup(const TuningRequest& request, const OptimisedDesign& optimised,
+                              const std::optional<CheckFigures>& checked) {
   ResultGroup group = NamedGroup("optimisation", "Optimierung mit nec2c");
   group.quantities = {
-      {"evaluations", "Rechnungen", "", static_cast<long long>(done.Search.Evaluations), 0},
+      {"evaluations", "Rechnungen", "", static_cast<long long>(optimised.Done.Search.Evaluations),
+       0},
       {"seed", "Startwert des Zufalls", "", static_cast<long long>(request.Seed), 0},
       {"free_boom", "Boomlänge frei", "", request.FreeBoom, 0},
       {"min_front_to_back_db", "Ziel: Vor-Rück-Verhältnis mindestens", "dB",
        request.Goal.MinFrontToBackDb, 1},
       {"max_swr_50", "Ziel: SWR höchstens", "", request.Goal.MaxSwr, 2},
-      {"goal_met", "Ziel erreicht", "", goal_met, 0},
+      {"search_band_low_mhz", "Band der Suche von", "MHz", optimised.SearchBand.LowMhz, 3},
+      {"search_band_high_mhz", "Band der Suche bis", "MHz", optimised.SearchBand.HighMhz, 3},
+      {"goal_met", "Ziel erreicht", "", optimised.GoalMet, 0},
   };
-  AddFigures(group, done.Search.StartFigures, "_before", " vorher");
-  AddFigures(group, done.Search.Figures, "", " nachher");
+  AddFigures(group, optimised.Before, "_before", " vorher");
+  if (checked) {
+    AddFigures(group, BandFiguresOf(checked->AtDesign.GainDbi, AllSteps(*checked)), "", " nachher");
+  }
+  if (checked && checked->Finer) {
+    const BandFigures finer = BandFiguresOf(checked->AtDesign.GainDbi, checked->Finer->Steps);
+    group.quantities.push_back({"front_to_back_db_finer",
+                                "kleinstes Vor-Rück-Verhältnis nachher, doppelte Segmente", "dB",
+                                FiniteValue(finer.FrontToBackDb), 1});
+    group.quantities.push_back({"swr_50_finer", "größtes SWR an 50 Ohm nachher, doppelte Segmente",
+                                "", FiniteValue(finer.Swr), 2});
+  }
   group.notes = {
-      "Über das Band der Prüfung in 5 Schritten, das Ziel auch in ihren 11; der Zuschnitt oben "
-      "ist der optimierte, die Spalte Dicke enthält die Änderung der Optimierung."};
-  if (respaced) {
+      "Vorher und nachher: wie die Prüfung sie rechnet, in jedem ihrer Schritte. Die Suche rechnet "
+      "das Band in 5 Schritten, um die Verschiebung des feineren Modells erweitert; erreicht "
+      "heißt das Ziel erst, wenn es in jedem Schritt der Prüfung gilt, auch mit doppelt so vielen "
+      "Segmenten."};
+  if (optimised.Respaced) {
     group.notes.push_back(
         "Die Suche begann auch bei DL6WUs Abständen, über denselben Boom gestreckt.");
   }
@@ -58,7 +74,8 @@ void AddNetwork(ResultGroup& group, const FeedMatch& match, double velocity_fact
     add("shunt_reactance_ohm", "Blindwiderstand der Haarnadel", "Ohm", h->ShuntReactanceOhm, 1);
     add("inductance_nh", "Induktivität", "nH", h->InductanceNh, 1);
     add("hairpin_length_cm", "Länge der Haarnadel", "cm", h->LengthCm, 1);
-    add("hairpin_spacing_mm", "Abstand der Schenkel", "mm", h->SpacingMm, 1);
+    add("hairpin_leg_diameter_mm", "Durchmesser der Schenkel", "mm", h->LegDiameterMm, 1);
+    add("hairpin_spacing_mm", "Abstand der Schenkel (Mitte zu Mitte)", "mm", h->SpacingMm, 1);
   } else if (const auto* g = std::get_if<GammaMatch>(&match.Network)) {
     add("rod_diameter_mm", "Durchmesser des Gamma-Stabs", "mm", g->RodDiameterMm, 1);
     add("rod_spacing_mm", "Abstand Stab zu Element", "mm", g->SpacingMm, 1);
@@ -73,17 +90,26 @@ void AddNetwork(ResultGroup& group, const FeedMatch& match, double velocity_fact
   }
 }
 
-ResultGroup MatchGroup(const MatchChoice& choice, const MatchFitting& fitting) {
+ResultGroup MatchGroup(const MatchChoice& choice, const MatchFitting& fitting,
+                       const std::optional<CheckFigures>& checked) {
   const std::string title = "Anpassung an 50 Ohm";
   if (!fitting.Feed) return MissingGroup("match", title, fitting.Problem);
   const MatchedFeed& feed = *fitting.Feed;
+  // With the check, its figures: the SWR through the network has one source.
+  double at_design = feed.SwrAtDesign;
+  double band_worst = feed.SwrBandMax;
+  if (checked && checked->Matched) {
+    at_design = checked->AtDesign.Swr50;
+    band_worst = 0;
+    for (const StepFigures& step : checked->Sweep) band_worst = std::max(band_worst, step.Swr50);
+  }
   ResultGroup group = NamedGroup("match", title);
   group.quantities = {
       {"kind", "Art", "", std::string(MatchKindName(choice.Kind)), 0},
       {"feed_resistance_ohm", "Fußpunktwiderstand (NEC)", "Ohm", feed.DesignOhm.real(), 1},
       {"feed_reactance_ohm", "Fußpunktblindwiderstand (NEC)", "Ohm", feed.DesignOhm.imag(), 1},
-      {"swr_50", "SWR an 50 Ohm bei der Mittenfrequenz", "", FiniteValue(feed.SwrAtDesign), 2},
-      {"swr_50_band_max", "größtes SWR an 50 Ohm im Band", "", FiniteValue(feed.SwrBandMax), 2},
+      {"swr_50", "SWR an 50 Ohm bei der Mittenfrequenz", "", FiniteValue(at_design), 2},
+      {"swr_50_band_max", "größtes SWR an 50 Ohm im Band", "", FiniteValue(band_worst), 2},
   };
   AddNetwork(group, feed.Match, choice.VelocityFactor);
   if (choice.Kind != MatchKind::kGamma) {
@@ -114,13 +140,18 @@ ResultGroup ToleranceGroup(const ToleranceResult& result, const YagiModel& model
       {"front_to_back_db_p5", "Vor-Rück-Verhältnis, 5 %-Quantil", "dB", result.FrontToBackDbP5, 1},
       {"swr_50_p95", "SWR an 50 Ohm, 95 %-Quantil", "", FiniteValue(result.SwrP95), 2},
       {"most_sensitive_element", "empfindlichstes Element", "",
-       GermanElementName(model.Elements[result.MostSensitiveElement].Role,
-                         model.Elements[result.MostSensitiveElement].Director),
+       result.MostSensitiveElement
+           ? ResultValue(GermanElementName(model.Elements[*result.MostSensitiveElement].Role,
+                                           model.Elements[*result.MostSensitiveElement].Director))
+           : ResultValue(Missing{"ohne Streuung ändert kein Element etwas"}),
        0},
   };
   group.notes = {
       "Gewinn bei der Mittenfrequenz, Vor-Rück-Verhältnis und SWR jeweils der "
-      "schlechteste Wert über das Band; normalverteilte Fehler."};
+      "schlechteste Wert über das Band; normalverteilte Fehler.",
+      "Empfindlichstes Element: jedes Element allein um eine Standardabweichung länger, kürzer, "
+      "weiter und näher gerechnet; es ändert Gewinn, Vor-Rück-Verhältnis und SWR am meisten "
+      "(1 dB zählt wie 0,05 SWR). Es hängt nicht vom Startwert ab."};
   if (request.Match) {
     group.notes.push_back("SWR nach einer für jeden Nachbau neu abgeglichenen Anpassung.");
   }
@@ -130,16 +161,15 @@ ResultGroup ToleranceGroup(const ToleranceResult& result, const YagiModel& model
 }  // namespace
 
 std::vector<ResultGroup> TuningGroups(const TuningRequest& request, const TuningOutcome& outcome,
-                                      const YagiModel& model) {
+                                      const YagiModel& model,
+                                      const std::optional<CheckFigures>& checked) {
   std::vector<ResultGroup> groups;
   if (request.Optimise) {
-    groups.push_back(
-        outcome.Optimised
-            ? OptimisationGroup(request, outcome.Optimised->Done, outcome.Optimised->GoalMet,
-                                outcome.Optimised->Respaced)
-            : MissingGroup("optimisation", "Optimierung mit nec2c", outcome.OptimiseFailure));
+    groups.push_back(outcome.Optimised ? OptimisationGroup(request, *outcome.Optimised, checked)
+                                       : MissingGroup("optimisation", "Optimierung mit nec2c",
+                                                      outcome.OptimiseFailure));
   }
-  if (request.Match) groups.push_back(MatchGroup(*request.Match, outcome.Matched));
+  if (request.Match) groups.push_back(MatchGroup(*request.Match, outcome.Matched, checked));
   if (request.LengthToleranceMm) {
     groups.push_back(outcome.Tolerance
                          ? ToleranceGroup(*outcome.Tolerance, model, request)

@@ -9,8 +9,10 @@
 
 namespace parayagi {
 
-// The groups of the parts `request` asked for; `model` is the antenna they ended with.
+// The groups of the parts `request` asked for; `model` is the antenna they ended with, `checked`
+// its check (the optimised antenna's figures are the check's).
 std::vector<ResultGroup> TuningGroups(const TuningRequest& request, const TuningOutcome& outcome,
-                                      const YagiModel& model);
+                                      const YagiModel& model,
+                                      const std::optional<CheckFigures>& checked);
 
 }  // namespace parayagi

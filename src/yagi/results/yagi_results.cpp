@@ -1,5 +1,6 @@
 #include "yagi/results/yagi_results.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "dialogue/number_format.h"
@@ -84,6 +85,31 @@ ResultGroup ValidityGroup(const ModelValidity& validity) {
   return group;
 }
 
+constexpr const char* kConvergenceTitle = "Konvergenz: doppelt so viele Segmente";
+
+ResultGroup ConvergenceGroup(const Convergence& finer) {
+  ResultGroup group = NamedGroup("convergence", kConvergenceTitle);
+  group.quantities = {
+      {"segments_per_wavelength", "Segmente je Wellenlänge", "", finer.SegmentsPerWavelength, 0},
+      {"segments_min", "Segmente je Element, wenigstens", "",
+       static_cast<long long>(finer.SegmentsMin), 0},
+      {"segments_max", "Segmente je Element, höchstens", "",
+       static_cast<long long>(finer.SegmentsMax), 0},
+      {"gain_change_db", "Änderung des Gewinns", "dB", finer.GainChangeDb, 2},
+      {"front_to_back_change_db", "Änderung des Vor-Rück-Verhältnisses", "dB",
+       finer.FrontToBackChangeDb, 2},
+      {"swr_change", "Änderung des SWR", "", finer.SwrChange, 2},
+      {"frequency_shift_percent", "Verschiebung der Impedanzen in der Frequenz", "%",
+       100 * finer.FrequencyShift, 3},
+  };
+  group.notes = {
+      "Die größte Änderung über alle Schritte, fein weniger grob; das Vor-Rück-Verhältnis, wo "
+      "eines unter 30 dB liegt, das SWR, wo eines höchstens 2 ist. Dicke Elemente behalten "
+      "Segmente von wenigstens 2 Radien. Verschiebung: das feinere Modell zeigt die Impedanzen "
+      "des gröberen bei einer um so viel höheren Frequenz (kleinste Quadrate)."};
+  return group;
+}
+
 ResultGroup CheckGroup(const CheckOutcome& check) {
   ResultGroup group =
       NamedGroup("check", "Entwurfsprüfung mit nec2c, Band " + FormatReal(check.Band.LowMhz, 0, 3) +
@@ -93,6 +119,10 @@ ResultGroup CheckGroup(const CheckOutcome& check) {
     return group;
   }
   const CheckFigures& f = *check.Figures;
+  const std::string swr_label = f.Matched ? "SWR an 50 Ohm nach der Anpassung" : "SWR an 50 Ohm";
+  const char* no_width = f.AtDesign.LobeOffBoom() || f.AtDesign.FiresBackwards()
+                             ? "die stärkste Keule zeigt nicht nach vorn"
+                             : "keine Hauptkeule nach vorn";
   group.quantities = {
       {"passed", "Bestanden", "", check.Findings.Passed(), 0},
       {"problems", "Mängel", "", check.Findings.Problems, 0},
@@ -102,10 +132,12 @@ ResultGroup CheckGroup(const CheckOutcome& check) {
       {"gain_dbi", "Gewinn vorwärts", "dBi", f.AtDesign.GainDbi, 2},
       {"front_to_back_db", "Vor-Rück-Verhältnis (180°)", "dB", f.AtDesign.FrontToBackDb, 2},
       {"front_to_rear_db", "Vor-Rück-Verhältnis (rückw. Halbraum)", "dB", f.FrontToRearDb, 2},
+      {"strongest_off_axis_deg", "Stärkste Richtung, Winkel zum Boom", "°",
+       f.AtDesign.Strongest.OffAxisDeg, 0},
       {"e_plane_beamwidth_deg", "Öffnungswinkel E-Ebene (−3 dB)", "°",
-       Maybe(f.EPlaneBeamwidthDeg, "keine Hauptkeule nach vorn"), 1},
+       Maybe(f.EPlaneBeamwidthDeg, no_width), 1},
       {"h_plane_beamwidth_deg", "Öffnungswinkel H-Ebene (−3 dB)", "°",
-       Maybe(f.HPlaneBeamwidthDeg, "keine Hauptkeule nach vorn"), 1},
+       Maybe(f.HPlaneBeamwidthDeg, no_width), 1},
       {"stacking_side_by_side_cm", "Stockungsabstand nebeneinander", "cm",
        Maybe(f.SideBySideCm, "ohne Öffnungswinkel"), 1},
       {"stacking_one_above_other_cm", "Stockungsabstand übereinander", "cm",
@@ -114,9 +146,12 @@ ResultGroup CheckGroup(const CheckOutcome& check) {
        1},
       {"impedance_imag_ohm", "Fußpunktimpedanz, Blindanteil", "Ohm", f.AtDesign.ImpedanceOhm.imag(),
        1},
-      {"swr_50", "SWR an 50 Ohm", "", FiniteValue(f.AtDesign.Swr50), 2},
+      {"swr_50", swr_label, "", FiniteValue(f.AtDesign.Swr50), 2},
+      {"matched", "SWR nach der Anpassung (--match)", "", f.Matched, 0},
   };
-  ResultGroup bandwidth = NamedGroup("swr_2to1_bandwidth_mhz", "SWR bis 2 (an 50 Ohm)");
+  ResultGroup bandwidth =
+      NamedGroup("swr_2to1_bandwidth_mhz",
+                 f.Matched ? "SWR bis 2 (an 50 Ohm, nach der Anpassung)" : "SWR bis 2 (an 50 Ohm)");
   if (f.Swr2To1) {
     bandwidth.quantities = {{"low", "von", "MHz", f.Swr2To1->LowMhz, 3},
                             {"high", "bis", "MHz", f.Swr2To1->HighMhz, 3}};
@@ -125,24 +160,30 @@ ResultGroup CheckGroup(const CheckOutcome& check) {
   }
   group.groups.push_back(std::move(bandwidth));
   group.groups.push_back(ValidityGroup(check.Validity));
+  group.groups.push_back(f.Finer
+                             ? ConvergenceGroup(*f.Finer)
+                             : MissingGroup("convergence", kConvergenceTitle, check.FinerReason));
   ResultTable sweep{"sweep",
-                    "Über das Band",
+                    f.Matched ? "Über das Band (SWR nach der Anpassung)" : "Über das Band",
                     {{"frequency_mhz", "Frequenz", "MHz", 3},
                      {"gain_dbi", "Gewinn", "dBi", 2},
                      {"front_to_back_db", "V/R", "dB", 1},
+                     {"strongest_off_axis_deg", "Keule", "°", 0},
                      {"impedance_real_ohm", "R", "Ohm", 1},
                      {"impedance_imag_ohm", "X", "Ohm", 1},
                      {"swr_50", "SWR", "", 2}},
                     {}};
   for (const StepFigures& step : f.Sweep) {
     sweep.rows.push_back({step.FrequencyMhz, step.GainDbi, step.FrontToBackDb,
-                          step.ImpedanceOhm.real(), step.ImpedanceOhm.imag(),
-                          FiniteValue(step.Swr50)});
+                          step.Strongest.OffAxisDeg, step.ImpedanceOhm.real(),
+                          step.ImpedanceOhm.imag(), FiniteValue(step.Swr50)});
   }
   group.tables.push_back(std::move(sweep));
   group.notes = {
       "Stockungsabstände nach DL6WU: λ / (2·sin(Öffnungswinkel/2)); nebeneinander "
-      "aus der E-Ebene, übereinander aus der H-Ebene."};
+      "aus der E-Ebene, übereinander aus der H-Ebene.",
+      "Keule: Winkel der stärksten Richtung zum Boom (E- und H-Ebene, in den Schritten des "
+      "Bandes alle 5°); über 90° strahlt die Antenne nach hinten."};
   return group;
 }
 
@@ -169,39 +210,68 @@ Results YagiResults(const YagiBuild& build, const std::optional<AnalysisOutcome>
     top.quantities.push_back(
         {"mounting", "Befestigung", "", MountingKey(build.Options.OnBoom->Mounting), 0});
   }
+  // Millimetres on every band, to the tenth: on 23 cm and above the directors differ by
+  // about a millimetre. What the match and the optimiser changed stand apart, where they did.
+  const auto changed = [&](double CutElement::*column) {
+    return std::any_of(build.Cut.begin(), build.Cut.end(),
+                       [&](const CutElement& element) { return element.*column != 0; });
+  };
+  const bool matched = changed(&CutElement::MatchChangeCm);
+  const bool optimised = changed(&CutElement::OptimiserChangeCm);
   ResultTable elements{"elements",
                        "",
-                       {{"element", "Element", "", 0},
-                        {"director", "Nr.", "", 0},
+                       {{"element", "Element", "", 0, false},
+                        {"director", "Nr.", "", 0, false},
                         {"name", "Bezeichnung", "", 0},
-                        {"length_cm", "Länge", "cm", 1},
-                        {"diameter_correction_cm", "Dicke", "cm", 2},
-                        {"boom_correction_cm", "Boom", "cm", 2},
-                        {"cut_length_cm", "Zuschnitt", "cm", 1},
-                        {"spacing_cm", "Abstand", "cm", 1},
-                        {"position_cm", "Position", "cm", 1}},
+                        {"length_mm", "Länge", "mm", 1},
+                        {"diameter_correction_mm", "Dicke", "mm", 1},
+                        {"boom_correction_mm", "Boom", "mm", 1}},
                        {}};
+  if (matched) elements.columns.push_back({"match_change_mm", "Anpassung", "mm", 1});
+  if (optimised) elements.columns.push_back({"optimiser_change_mm", "Optimierung", "mm", 1});
+  for (ResultColumn column : {ResultColumn{"cut_length_mm", "Zuschnitt", "mm", 1},
+                              ResultColumn{"spacing_mm", "Abstand", "mm", 1},
+                              ResultColumn{"position_mm", "Position", "mm", 1}}) {
+    elements.columns.push_back(std::move(column));
+  }
   for (std::size_t i = 0; i < build.Cut.size(); ++i) {
     const CutElement& element = build.Cut[i];
-    elements.rows.push_back(
-        {RoleKey(element.Role),
-         element.Director > 0 ? ResultValue(static_cast<long long>(element.Director))
-                              : ResultValue(Missing{}),
-         GermanElementName(element.Role, element.Director, 2), element.LengthCm,
-         element.DiameterCorrectionCm, element.BoomCorrectionCm, element.CutLengthCm,
-         i == 0 ? ResultValue(Missing{})
-                : ResultValue(element.PositionCm - build.Cut[i - 1].PositionCm),
-         element.PositionCm});
+    std::vector<ResultValue> row = {RoleKey(element.Role),
+                                    element.Director > 0
+                                        ? ResultValue(static_cast<long long>(element.Director))
+                                        : ResultValue(Missing{}),
+                                    GermanElementName(element.Role, element.Director, 2),
+                                    10 * element.LengthCm,
+                                    10 * element.DiameterCorrectionCm,
+                                    10 * element.BoomCorrectionCm};
+    if (matched) row.emplace_back(10 * element.MatchChangeCm);
+    if (optimised) row.emplace_back(10 * element.OptimiserChangeCm);
+    row.emplace_back(10 * element.CutLengthCm);
+    row.push_back(i == 0 ? ResultValue(Missing{})
+                         : ResultValue(10 * (element.PositionCm - build.Cut[i - 1].PositionCm)));
+    row.emplace_back(10 * element.PositionCm);
+    elements.rows.push_back(std::move(row));
   }
   top.tables.push_back(std::move(elements));
   top.notes = {
       "Abstand: vom Element davor; Position: vom Reflektor aus.",
-      "Länge: nach dem Verfahren, für d/λ = 0,0025; Zuschnitt: Länge + Dicke + Boom.",
+      std::string("Länge: nach dem Verfahren, für d/λ = 0,0025; Zuschnitt: Länge + Dicke + Boom") +
+          (matched ? " + Anpassung" : "") + (optimised ? " + Optimierung" : "") + ".",
       "Dicke: gleicher Blindwiderstand am Speisepunkt (Dünndrahttheorie) wie bei d/λ = 0,0025."};
-  if (build.Options.OnBoom && build.Options.OnBoom->Mounting != BoomMounting::kAbove) {
+  if (matched) top.notes.push_back("Anpassung: was die Anpassung (--match) am Strahler ändert.");
+  if (optimised) {
+    top.notes.push_back("Optimierung: was die Optimierung (--optimise) an jedem Element ändert.");
+  }
+  if (build.Options.OnBoom && build.Options.OnBoom->Mounting == BoomMounting::kThrough) {
     top.notes.push_back(
-        "Boom: DL6WU/G3SEK; der Strahler ist am Speisepunkt nicht mit dem Boom verbunden und "
-        "erhält die Korrektur für isolierte Durchführung.");
+        build.Options.DrivenBonded
+            ? "Boom: DL6WU/G3SEK; der Strahler der Gamma-Anpassung ist ein durchgehender Stab, "
+              "in der Mitte mit dem Boom verbunden, und erhält die Korrektur für leitende "
+              "Durchführung."
+            : "Boom: DL6WU/G3SEK; der Strahler ist am Speisepunkt nicht mit dem Boom verbunden "
+              "und erhält die Korrektur für isolierte Durchführung.");
+  } else if (build.Options.OnBoom && build.Options.OnBoom->Mounting == BoomMounting::kInsulated) {
+    top.notes.push_back("Boom: DL6WU/G3SEK, für isolierte Durchführung.");
   }
   top.notes.insert(top.notes.end(), build.Notes.begin(), build.Notes.end());
   if (analysis) top.groups.push_back(AnalysisGroup(*analysis));

@@ -33,7 +33,8 @@ struct CheckOutcome {
   ModelValidity Validity;
   std::optional<CheckFigures> Figures;  // none: the check could not run
   Verdict Findings;
-  std::string Reason;  // why not, without Figures
+  std::string Reason;       // why not, without Figures
+  std::string FinerReason;  // why there is no convergence, with Figures
 };
 
 Results YagiResults(const YagiBuild& build, const std::optional<AnalysisOutcome>& analysis,

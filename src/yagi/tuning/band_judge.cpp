@@ -8,66 +8,6 @@
 #include "nec/model_run.h"
 
 namespace parayagi {
-namespace {
-
-// The judge needs the forward and back directions only: the pattern cards of the check would
-// take nearly half of each run.
-constexpr PatternCuts kJudgeCuts{2, 2, 0, 0, 180, 90};
-
-const ModelElement& Driven(const YagiModel& model) {
-  return model.Elements[static_cast<std::size_t>(FeedTag(model) - 1)];
-}
-
-// What the network's far side sees: the folded element's impedance is the plain one's
-// stepped up (the element list models the plain one).
-std::complex<double> FeedSideOhm(const FeedMatch& match, std::complex<double> plain_ohm) {
-  if (const auto* folded = std::get_if<FoldedDipoleMatch>(&match.Network)) {
-    return folded->StepUp * plain_ohm;
-  }
-  return plain_ohm;
-}
-
-}  // namespace
-
-std::variant<FeedMatch, std::string> DesignNetwork(const YagiModel& model,
-                                                   std::complex<double> design_ohm,
-                                                   const MatchChoice& choice) {
-  const double f = model.FrequencyMhz;
-  const ModelElement& driven = Driven(model);
-  switch (choice.Kind) {
-    case MatchKind::kFoldedDipole: {
-      const FoldedDipoleMatch m =
-          DesignFoldedDipole(design_ohm, f, driven.DiameterMm, choice.VelocityFactor);
-      if (m.Problem) return *m.Problem;
-      return FeedMatch{m, f};
-    }
-    case MatchKind::kHairpin: {
-      const HairpinMatch m = DesignHairpin(design_ohm, f, driven.LengthCm, driven.DiameterMm);
-      if (m.Problem) return *m.Problem;
-      return FeedMatch{m, f};
-    }
-    case MatchKind::kGamma: {
-      const GammaMatch m = DesignGamma(design_ohm, f, driven.DiameterMm);
-      if (m.Problem) return *m.Problem;
-      return FeedMatch{m, f};
-    }
-    case MatchKind::kQuarterWave:
-      return FeedMatch{DesignQuarterWave(design_ohm, f, choice.VelocityFactor), f};
-  }
-  return std::string();
-}
-
-std::optional<FeedMatch> MatchFor(const YagiModel& model, std::complex<double> design_ohm,
-                                  const MatchChoice& choice) {
-  std::variant<FeedMatch, std::string> network = DesignNetwork(model, design_ohm, choice);
-  if (FeedMatch* match = std::get_if<FeedMatch>(&network)) return *match;
-  return std::nullopt;
-}
-
-double SwrThroughMatch(const FeedMatch& match, std::complex<double> plain_ohm,
-                       double frequency_mhz) {
-  return StandingWaveRatio(CoaxImpedance(match, FeedSideOhm(match, plain_ohm), frequency_mhz));
-}
 
 std::optional<BandFigures> FiguresOfSweep(const YagiModel& model,
                                           const std::vector<SweepStep>& steps,
@@ -84,20 +24,28 @@ std::optional<BandFigures> FiguresOfSweep(const YagiModel& model,
   const std::complex<double> design_ohm =
       (1 - t) * steps[lower].ImpedanceOhm + t * steps[upper].ImpedanceOhm;
 
+  // The match sets the driven element to the reactance its network wants (FitMatch): each
+  // candidate is judged as if it had been, every step's reactance moved by what that takes at
+  // the design frequency.
   std::optional<FeedMatch> network;
+  std::complex<double> retuned{0, 0};
   if (match) {
     network = MatchFor(model, design_ohm, *match);
     if (!network) return std::nullopt;
+    if (const std::optional<double> wanted = WantedDrivenReactanceOhm(*network)) {
+      retuned = {0, *wanted - design_ohm.imag()};
+      network = MatchFor(model, design_ohm + retuned, *match);
+      if (!network) return std::nullopt;
+    }
   }
   BandFigures figures{gain, HUGE_VAL, 0};
   for (const SweepStep& step : steps) {
     figures.FrontToBackDb =
         std::min(figures.FrontToBackDb, step.ForwardGainDbi() - step.BackGainDbi());
-    const std::complex<double> coax =
-        network
-            ? CoaxImpedance(*network, FeedSideOhm(*network, step.ImpedanceOhm), step.FrequencyMhz)
-            : step.ImpedanceOhm;
-    figures.Swr = std::max(figures.Swr, StandingWaveRatio(coax));
+    figures.Swr =
+        std::max(figures.Swr,
+                 network ? SwrThroughMatch(*network, step.ImpedanceOhm + retuned, step.FrequencyMhz)
+                         : StandingWaveRatio(step.ImpedanceOhm));
   }
   return figures;
 }
@@ -105,8 +53,8 @@ std::optional<BandFigures> FiguresOfSweep(const YagiModel& model,
 std::optional<BandFigures> JudgeByNec(const YagiModel& model, double low_mhz, double high_mhz,
                                       const std::optional<MatchChoice>& match,
                                       std::string_view path_variable, int steps) {
-  const ModelRun run =
-      RunNecModel(NecModelOf(model), {{{low_mhz, high_mhz, steps}, kJudgeCuts}}, path_variable);
+  const ModelRun run = RunNecModel(
+      NecModelOf(model), {{{low_mhz, high_mhz, steps}, kYagiForwardBackCuts}}, path_variable);
   if (run.Result != NecRun::Outcome::kAnalysed) return std::nullopt;
   return FiguresOfSweep(model, run.Steps, match);
 }

@@ -9,38 +9,17 @@
 #include <variant>
 #include <vector>
 
-#include "yagi/tuning/band_figures.h"
-#include "yagi/tuning/feed_match.h"
-#include "yagi/design/yagi_deck.h"
 #include "nec/nec_output_parse.h"
+#include "yagi/design/driven_match.h"
+#include "yagi/design/yagi_deck.h"
 #include "yagi/design/yagi_model.h"
+#include "yagi/tuning/band_figures.h"
 
 namespace parayagi {
 
 // Five steps: the band's edges, its middle and between; the design frequency's gain and
 // impedance are read between the two steps round it.
 inline constexpr int kJudgeSweepSteps = 5;
-
-struct MatchChoice {
-  MatchKind Kind;
-  double VelocityFactor = kDefaultVelocityFactor;
-};
-
-// The network `choice` names, designed for the impedance at the model's design frequency, or
-// the German reason it cannot be built there.
-std::variant<FeedMatch, std::string> DesignNetwork(const YagiModel& model,
-                                                   std::complex<double> design_ohm,
-                                                   const MatchChoice& choice);
-
-// The same, none for a network that cannot be built. The folded dipole is judged as its
-// textbook step-up of the plain element's impedance, the element list having no folded wire.
-std::optional<FeedMatch> MatchFor(const YagiModel& model, std::complex<double> design_ohm,
-                                  const MatchChoice& choice);
-
-// The SWR at 50 ohms through `match` at `frequency_mhz` of an element whose NEC model shows
-// `plain_ohm` (the folded dipole's stepped up first).
-double SwrThroughMatch(const FeedMatch& match, std::complex<double> plain_ohm,
-                       double frequency_mhz);
 
 // The figures of the sweep's steps, the gain and impedance at `design_mhz` by linear
 // interpolation between the two steps round it. None when the match cannot be built.

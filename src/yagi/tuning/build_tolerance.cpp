@@ -16,27 +16,13 @@ struct Build {
   std::optional<BandFigures> Figures;
 };
 
-// The squared correlation of x and y; 0 when either does not vary.
-double SquaredCorrelation(const std::vector<double>& x, const std::vector<double>& y) {
-  const double n = static_cast<double>(x.size());
-  double mx = 0;
-  double my = 0;
-  for (std::size_t i = 0; i < x.size(); ++i) {
-    mx += x[i];
-    my += y[i];
-  }
-  mx /= n;
-  my /= n;
-  double sxy = 0;
-  double sxx = 0;
-  double syy = 0;
-  for (std::size_t i = 0; i < x.size(); ++i) {
-    sxy += (x[i] - mx) * (y[i] - my);
-    sxx += (x[i] - mx) * (x[i] - mx);
-    syy += (y[i] - my) * (y[i] - my);
-  }
-  if (sxx <= 0 || syy <= 0) return 0;
-  return sxy * sxy / (sxx * syy);
+// The most the figures can change from `nominal` to `moved`: a dB of gain or F/B weighs as
+// 0.05 of SWR, as GoalShortfall weighs them.
+double Distance(const BandFigures& nominal, const BandFigures& moved) {
+  constexpr double kDbPerSwr = 20;
+  return std::fabs(moved.GainDbi - nominal.GainDbi) +
+         std::fabs(moved.FrontToBackDb - nominal.FrontToBackDb) +
+         kDbPerSwr * std::fabs(moved.Swr - nominal.Swr);
 }
 
 }  // namespace
@@ -60,7 +46,34 @@ std::optional<ToleranceResult> RunTolerance(const YagiModel& design, const Build
       build.PositionErrorCm.push_back(random.Normal() * settings.PositionSigmaMm / 10);
     }
   }
-  RunInParallel(builds.size(), settings.Workers, [&](std::size_t b) {
+  // After the builds: the design itself, then each element alone longer, shorter, further
+  // and nearer by one standard deviation.
+  constexpr std::size_t kMoves = 4;
+  std::vector<std::optional<BandFigures>> alone(1 + elements * kMoves);
+  const auto moved = [&](std::size_t k) {
+    YagiModel model = design;
+    if (k == 0) return model;
+    const std::size_t i = (k - 1) / kMoves;
+    const std::size_t move = (k - 1) % kMoves;
+    const double sign = move % 2 == 0 ? 1 : -1;
+    if (move < 2) {
+      model.Elements[i].LengthCm += sign * settings.LengthSigmaMm / 10;
+    } else {
+      model.Elements[i].PositionCm += sign * settings.PositionSigmaMm / 10;
+    }
+    return model;
+  };
+  // A move of no error is the design itself: not judged again.
+  const auto moves = [&](std::size_t k) {
+    const std::size_t move = (k - 1) % kMoves;
+    return k == 0 || (move < 2 ? settings.LengthSigmaMm : settings.PositionSigmaMm) > 0;
+  };
+  RunInParallel(builds.size() + alone.size(), settings.Workers, [&](std::size_t b) {
+    if (b >= builds.size()) {
+      const std::size_t k = b - builds.size();
+      if (moves(k)) alone[k] = judge(moved(k));
+      return;
+    }
     YagiModel model = design;
     for (std::size_t i = 0; i < elements; ++i) {
       model.Elements[i].LengthCm += builds[b].LengthErrorCm[i];
@@ -85,25 +98,18 @@ std::optional<ToleranceResult> RunTolerance(const YagiModel& design, const Build
   result.FrontToBackDbP5 = Percentile(figures[1], 0.05);
   result.SwrP95 = Percentile(figures[2], 0.95);
 
-  // The errors are drawn independently, so the share of a figure's variance the regression on
-  // one element's two errors explains is the sum of their squared correlations with it.
   for (std::size_t i = 0; i < elements; ++i) {
-    std::vector<double> length_errors;
-    std::vector<double> position_errors;
-    for (const Build& build : builds) {
-      length_errors.push_back(build.LengthErrorCm[i]);
-      position_errors.push_back(build.PositionErrorCm[i]);
+    double most = 0;
+    for (std::size_t move = 0; move < kMoves && alone[0]; ++move) {
+      const std::optional<BandFigures>& figures_moved = alone[1 + i * kMoves + move];
+      if (figures_moved) most = std::max(most, Distance(*alone[0], *figures_moved));
     }
-    double share = 0;
-    for (const std::vector<double>& figure : figures) {
-      share +=
-          SquaredCorrelation(length_errors, figure) + SquaredCorrelation(position_errors, figure);
-    }
-    result.Sensitivity.push_back(share);
+    result.Sensitivity.push_back(most);
   }
-  result.MostSensitiveElement = static_cast<std::size_t>(
-      std::max_element(result.Sensitivity.begin(), result.Sensitivity.end()) -
-      result.Sensitivity.begin());
+  const auto most = std::max_element(result.Sensitivity.begin(), result.Sensitivity.end());
+  if (most != result.Sensitivity.end() && *most > 0) {
+    result.MostSensitiveElement = static_cast<std::size_t>(most - result.Sensitivity.begin());
+  }
   return result;
 }
 

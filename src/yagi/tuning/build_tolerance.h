@@ -1,6 +1,7 @@
 #pragma once
 // How a Yagi behaves as built: a Monte Carlo run of builds whose element lengths and positions
-// are off by normal errors, judged in parallel, the same for the same seed.
+// are off by normal errors, judged in parallel, the same for the same seed; and which element
+// matters most, each judged off by one standard deviation alone.
 
 #include <cstddef>
 #include <cstdint>
@@ -8,8 +9,8 @@
 #include <optional>
 #include <vector>
 
-#include "yagi/tuning/band_figures.h"
 #include "yagi/design/yagi_model.h"
+#include "yagi/tuning/band_figures.h"
 
 namespace parayagi {
 
@@ -32,10 +33,12 @@ struct ToleranceResult {
   double GainDbiP5;
   double FrontToBackDbP5;  // of each build's least F/B across the band
   double SwrP95;           // of each build's greatest SWR across the band
-  // Per element, in the model's order: the share of the variance of gain, F/B and SWR (summed
-  // over the three) that this element's errors explain, by linear regression on them.
+  // Per element, in the model's order: the most the figures move when this element alone is
+  // off by one standard deviation, longer or shorter, further or nearer, a dB of gain or F/B
+  // weighing as 0.05 of SWR (as the optimiser weighs them). No noise of other elements and no
+  // seed in it: the same element for every seed.
   std::vector<double> Sensitivity;
-  std::size_t MostSensitiveElement;  // index into the model's elements
+  std::optional<std::size_t> MostSensitiveElement;  // none when no element moves anything
 };
 
 // None when fewer than two builds could be judged.

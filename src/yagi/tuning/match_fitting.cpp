@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <variant>
 
-#include "yagi/design/yagi_run.h"
+#include "nec/model_run.h"
 
 namespace parayagi {
 namespace {
@@ -20,9 +20,8 @@ struct MatchRun {
 
 MatchRun RunForMatch(const YagiModel& model, const BandEdges& band,
                      std::string_view path_variable) {
-  const double f = model.FrequencyMhz;
-  ModelRun run =
-      RunModel(model, {{f, f, 1}, {band.LowMhz, band.HighMhz, kCheckSteps}}, path_variable);
+  // The check's own run: the figures of the match are the check's.
+  ModelRun run = RunNecModel(NecModelOf(model), CheckSweeps(model, band), path_variable);
   const std::complex<double> z =
       run.Steps.empty() ? std::complex<double>() : run.Steps.front().ImpedanceOhm;
   return {std::move(run), z};
@@ -46,10 +45,7 @@ MatchFitting FitMatch(const MatchChoice& choice, const BandEdges& band,
     auto& driven = model.Elements[static_cast<std::size_t>(FeedTag(model) - 1)];
     for (int round = 0; round < kResonanceRounds && std::holds_alternative<FeedMatch>(network);
          ++round) {
-      const double target =
-          choice.Kind == MatchKind::kHairpin
-              ? std::get<HairpinMatch>(std::get<FeedMatch>(network).Network).ElementReactanceOhm
-              : 0;
+      const double target = WantedDrivenReactanceOhm(std::get<FeedMatch>(network)).value_or(0);
       const double cut = ShorteningForReactanceCm(run.DesignOhm, target, model.FrequencyMhz,
                                                   driven.LengthCm, driven.DiameterMm);
       driven.LengthCm -= cut;
@@ -58,7 +54,7 @@ MatchFitting FitMatch(const MatchChoice& choice, const BandEdges& band,
       if (run.Run.Result != NecRun::Outcome::kAnalysed) return {std::nullopt, run.Run.Problem};
       network = DesignNetwork(model, run.DesignOhm, choice);
     }
-    FollowModel(model, build);
+    FollowModel(model, build, &CutElement::MatchChangeCm);
   }
   if (const auto* reason = std::get_if<std::string>(&network)) return {std::nullopt, *reason};
   const FeedMatch& match = std::get<FeedMatch>(network);

@@ -9,10 +9,10 @@
 #include <string_view>
 
 #include "yagi/check/design_check.h"
+#include "yagi/design/feed_match.h"
 #include "yagi/design/yagi_build.h"
 #include "yagi/design/yagi_model.h"
 #include "yagi/tuning/band_judge.h"
-#include "yagi/tuning/feed_match.h"
 
 namespace parayagi {
 

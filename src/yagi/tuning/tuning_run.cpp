@@ -1,11 +1,20 @@
 #include "yagi/tuning/tuning_run.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "dialogue/number_format.h"
 #include "nec/parallel_runs.h"
 #include "yagi/tuning/respaced_start.h"
 
 namespace parayagi {
 namespace {
+
+// The finer model behaves as the check's at a frequency shifted by a measured share, and the
+// search judges the band widened by it; what that leaves of the SWR's difference was up to
+// 0.024 in 15 optimised designs (docs/yagi-figures.md), so the search keeps this much below the
+// goal's SWR to meet it on both models.
+constexpr double kSearchSwrMargin = 0.03;
 
 // No design could be judged: with a match, the network may be what cannot be built (nec2c
 // computes the antenna without it), else nec2c is missing or failed. Says why on `err` and
@@ -32,6 +41,23 @@ std::optional<OptimisedDesign> Optimise(const TuningRequest& request, const Tuni
       err << '\r' << ProgressLine(progress) << "\x1b[K" << std::flush;
     };
   }
+  // The finer model acts as this one does at a slightly shifted frequency: the search judges
+  // the band widened by that shift, so that the goal holds on both.
+  const DesignCheck start = CheckDesign(model, context.Band, std::nullopt, context.PathVariable);
+  if (start.Result == NecRun::Outcome::kInterrupted) throw EndingDuringRuns{start.Signal};
+  if (!start.Figures) return std::nullopt;
+  JudgeSettings widened = judging;
+  if (start.Figures->Finer) {
+    const double shift = 1 + start.Figures->Finer->FrequencyShift;
+    widened.Band = {std::min(context.Band.LowMhz, context.Band.LowMhz * shift),
+                    std::max(context.Band.HighMhz, context.Band.HighMhz * shift)};
+  }
+  std::optional<FeedMatch> start_network;
+  if (request.Match) {
+    start_network = MatchFor(model, start.Figures->AtDesign.ImpedanceOhm, *request.Match);
+  }
+  const BandFigures before =
+      BandFiguresOf(start.Figures->AtDesign.GainDbi, AllSteps(*start.Figures), start_network);
   // The rules' gaps grow too fast for a long boom: DL6WU's spacing on it starts the search too.
   std::vector<YagiModel> more_starts;
   if (build.Method == "classic") {
@@ -39,27 +65,17 @@ std::optional<OptimisedDesign> Optimise(const TuningRequest& request, const Tuni
       more_starts.push_back(*layout);
     }
   }
+  BandGoal searched = request.Goal;
+  searched.MaxSwr -= kSearchSwrMargin;
   const std::optional<Optimisation> done =
-      OptimiseModel(model, more_starts, request.FreeBoom, request.Goal, judging,
-                    request.Evaluations, request.Seed, context.PathVariable, listener);
+      OptimiseModel(model, more_starts, request.FreeBoom, searched, widened, request.Evaluations,
+                    request.Seed, context.PathVariable, listener);
   if (context.ShowProgress) err << "\r\x1b[K" << std::flush;
   if (!done) return std::nullopt;
   model = done->Tuned;
-  FollowModel(model, build);
+  FollowModel(model, build, &CutElement::OptimiserChangeCm);
   build.Notes.push_back("Zuschnitt und Positionen: optimiert mit nec2c (--optimise).");
-  // The search looked at 5 steps of the band; the goal is met only if the check's steps,
-  // which fall between them, agree.
-  const std::optional<BandFigures> confirmed =
-      JudgeByNec(model, context.Band.LowMhz, context.Band.HighMhz, request.Match,
-                 context.PathVariable, kCheckSteps);
-  const bool goal_met =
-      done->Search.MeetsGoal && confirmed && GoalShortfall(*confirmed, request.Goal) == 0;
-  if (!goal_met) {
-    err << "parayagi yagi: Warnung: die Optimierung hat das Ziel (Vor-Rück-Verhältnis ab "
-        << GermanNumber(request.Goal.MinFrontToBackDb, 1) << " dB, SWR bis "
-        << GermanNumber(request.Goal.MaxSwr, 2) << ") nicht erreicht.\n";
-  }
-  return OptimisedDesign{*done, goal_met, !more_starts.empty()};
+  return OptimisedDesign{*done, before, widened.Band, false, !more_starts.empty()};
 }
 
 }  // namespace
@@ -93,6 +109,40 @@ TuningOutcome RunTuning(const TuningRequest& request, const TuningContext& conte
     }
   }
   return outcome;
+}
+
+BandFigures BandFiguresOf(double gain_dbi, const std::vector<StepFigures>& steps,
+                          const std::optional<FeedMatch>& network) {
+  BandFigures figures{gain_dbi, HUGE_VAL, 0};
+  for (const StepFigures& step : steps) {
+    figures.FrontToBackDb = std::min(figures.FrontToBackDb, step.FrontToBackDb);
+    figures.Swr = std::max(
+        figures.Swr,
+        network ? SwrThroughMatch(*network, step.ImpedanceOhm, step.FrequencyMhz) : step.Swr50);
+  }
+  return figures;
+}
+
+void ConfirmGoal(const TuningRequest& request, const std::optional<CheckFigures>& checked,
+                 TuningOutcome& outcome, std::ostream& err) {
+  if (!outcome.Optimised) return;
+  const auto said = [](const BandFigures& figures) {
+    return GermanNumber(figures.FrontToBackDb, 1) + " dB und SWR " +
+           (std::isfinite(figures.Swr) ? GermanNumber(figures.Swr, 2) : "unendlich");
+  };
+  std::string missed = "die Prüfung fehlt";
+  if (checked && checked->Finer) {
+    const BandFigures coarse = BandFiguresOf(checked->AtDesign.GainDbi, AllSteps(*checked));
+    const BandFigures finer = BandFiguresOf(checked->AtDesign.GainDbi, checked->Finer->Steps);
+    outcome.Optimised->GoalMet =
+        GoalShortfall(coarse, request.Goal) == 0 && GoalShortfall(finer, request.Goal) == 0;
+    missed = "über das Band " + said(coarse) + ", mit doppelt so vielen Segmenten " + said(finer);
+  }
+  if (!outcome.Optimised->GoalMet) {
+    err << "parayagi yagi: Warnung: die Optimierung hat das Ziel (Vor-Rück-Verhältnis ab "
+        << GermanNumber(request.Goal.MinFrontToBackDb, 1) << " dB, SWR bis "
+        << GermanNumber(request.Goal.MaxSwr, 2) << ") nicht erreicht: " << missed << ".\n";
+  }
 }
 
 }  // namespace parayagi

@@ -37,8 +37,10 @@ struct TuningContext {
 // Each part that was asked for: its figures, or the German reason there are none.
 struct OptimisedDesign {
   Optimisation Done;
-  bool GoalMet;   // the search's 5 steps and the check's 11 agree
-  bool Respaced;  // DL6WU's spacing over the same boom started the search too
+  BandFigures Before;    // the start as the check computed it
+  BandEdges SearchBand;  // the check's band widened by the finer model's shift
+  bool GoalMet = false;  // ConfirmGoal: on every step of the check and on the finer model
+  bool Respaced;         // DL6WU's spacing over the same boom started the search too
 };
 
 struct TuningOutcome {
@@ -50,9 +52,19 @@ struct TuningOutcome {
   bool Failed = false;  // nec2c was missing or failed, or the match cannot be built
 };
 
-// Changes `model` and the build as the request asks. Says on `err` what failed, and that the
-// goal was missed.
+// Changes `model` and the build as the request asks. Says on `err` what failed.
 TuningOutcome RunTuning(const TuningRequest& request, const TuningContext& context,
                         YagiModel& model, YagiBuild& build, std::ostream& err);
+
+// The figures the goal is held against: the gain at the design frequency, the least F/B and
+// the greatest SWR over `steps` (through `network` when given, else as the steps have it).
+BandFigures BandFiguresOf(double gain_dbi, const std::vector<StepFigures>& steps,
+                          const std::optional<FeedMatch>& network = {});
+
+// The optimised antenna meets the goal when the check of the antenna as built (with its match)
+// finds it met at every step of the band, and the finer model too; `checked` none: the check
+// failed. Sets the outcome's GoalMet and says on `err` when the goal was missed.
+void ConfirmGoal(const TuningRequest& request, const std::optional<CheckFigures>& checked,
+                 TuningOutcome& outcome, std::ostream& err);
 
 }  // namespace parayagi

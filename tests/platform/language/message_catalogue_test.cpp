@@ -12,7 +12,7 @@ namespace {
 TEST(MessageCatalogue, FindsTheTranslationsMsgfmtCompiled) {
   const MessageCatalogue catalogue(EnglishCatalogueImage());
   EXPECT_GT(catalogue.Size(), 1u);
-  EXPECT_EQ(catalogue.Find("Gib bitte die Ziffer ein : "), "Please enter the digit : ");
+  EXPECT_EQ(catalogue.Find("Gib bitte die Ziffer ein : "), "Please type in the digit : ");
   EXPECT_FALSE(catalogue.Find("Gib bitte die Ziffer ein"));
   EXPECT_FALSE(catalogue.Find("kein Text des Programms"));
 }

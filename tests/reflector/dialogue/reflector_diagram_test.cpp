@@ -6,13 +6,21 @@
 #include <vector>
 
 #include "platform/console/cp437.h"
+#include "support/both_languages.h"
 #include "support/golden_picture.h"
 #include "support/test_rig.h"
 
 namespace parayagi {
 namespace {
 
+using testing::Bilingual;
 using testing::TestRig;
+
+// The texts in each language, and the pictures.
+class ReflectorDiagramLanguageTest : public testing::InEachLanguage<> {};
+
+INSTANTIATE_TEST_SUITE_P(Languages, ReflectorDiagramLanguageTest,
+                         ::testing::ValuesIn(testing::kBothLanguages), testing::NamedByLanguage());
 
 // Draws the diagram on `rig`'s adapter, a key ending it; the framebuffer stays readable.
 const Framebuffer& Draw(TestRig& rig) {
@@ -33,30 +41,52 @@ TEST(ReflectorDiagram, ShowsThePictureUntilAKeyThenLeavesABlankTextScreen) {
   EXPECT_EQ(rig.Lines()[0], "");
 }
 
-TEST(ReflectorDiagram, WritesEveryTextAtItsScaledPositionOnVga) {
+struct Expected {
+  int x, y;
+  std::string utf8;
+};
+
+const Bilingual<std::vector<Expected>> kTexts = {
+    {
+        {160, 14, "Entwurf eines Parabol-Reflektors"},
+        {320, 42, "Definition der verwendeten Terme:"},
+        {320, 70, "Y= Reflektor - Radius"},
+        {320, 84, "Z= Reflektor -\"Tiefe\" bei Punkt Y"},
+        {320, 98, "F= Brennpunkt des Entwurfs"},
+        {320, 112, "*******************************"},
+        {320, 126, "* ACHTUNG: F,Y sind in Meter  *"},
+        {320, 140, "*          Z ist in cm        *"},
+        {320, 154, "*******************************"},
+        {88, 81, "--Z--"},  // 80.5
+        {216, 168, "Brennpunkt"},
+        {160, 196, " F "},
+        {24, 168, "2Y"},
+        {40, 294, "Der Maßstab ist übertrieben"},
+        {80, 322, "Beliebige Taste zum Fortfahren ..."},
+    },
+    {
+        {160, 14, "Design of a parabolic reflector"},
+        {320, 42, "Definition of the terms used:"},
+        {320, 70, "Y= reflector radius"},
+        {320, 84, "Z= reflector \"depth\" at point Y"},
+        {320, 98, "F= focal point of the design"},
+        {320, 112, "*******************************"},
+        {320, 126, "* NOTE: F,Y are in metres     *"},
+        {320, 140, "*       Z is in cm            *"},
+        {320, 154, "*******************************"},
+        {88, 81, "--Z--"},
+        {216, 168, "Focal point"},
+        {160, 196, " F "},
+        {24, 168, "2Y"},
+        {40, 294, "The scale is exaggerated"},
+        {80, 322, "Press any key to continue ..."},
+    },
+};
+
+TEST_P(ReflectorDiagramLanguageTest, WritesEveryTextAtItsScaledPositionOnVga) {
   TestRig rig(3, Adapter::kVga);
   const Framebuffer& frame = Draw(rig);
-  struct Expected {
-    int x, y;
-    std::string utf8;
-  };
-  const std::vector<Expected> texts = {
-      {160, 14, "Entwurf eines Parabol-Reflektors"},
-      {320, 42, "Definition der verwendeten Terme:"},
-      {320, 70, "Y= Reflektor - Radius"},
-      {320, 84, "Z= Reflektor -\"Tiefe\" bei Punkt Y"},
-      {320, 98, "F= Brennpunkt des Entwurfs"},
-      {320, 112, "*******************************"},
-      {320, 126, "* ACHTUNG: F,Y sind in Meter  *"},
-      {320, 140, "*          Z ist in cm        *"},
-      {320, 154, "*******************************"},
-      {88, 81, "--Z--"},  // 80.5
-      {216, 168, "Brennpunkt"},
-      {160, 196, " F "},
-      {24, 168, "2Y"},
-      {40, 294, "Der Maßstab ist übertrieben"},
-      {80, 322, "Beliebige Taste zum Fortfahren ..."},
-  };
+  const std::vector<Expected>& texts = In(kTexts);
   ASSERT_EQ(frame.texts.size(), texts.size());
   for (std::size_t i = 0; i < texts.size(); ++i) {
     EXPECT_EQ(frame.texts[i].x, texts[i].x) << i;
@@ -64,7 +94,7 @@ TEST(ReflectorDiagram, WritesEveryTextAtItsScaledPositionOnVga) {
     EXPECT_EQ(frame.texts[i].cp437, Cp437(texts[i].utf8)) << i;
     EXPECT_EQ(frame.texts[i].colour, 14) << i;
   }
-  EXPECT_EQ(frame.texts[3].cp437.size(), 33u);
+  EXPECT_EQ(frame.texts[3].cp437.size(), In(Bilingual<std::size_t>{33, 31}));
 }
 
 TEST(ReflectorDiagram, PlacesFocalPointDishAndTicksOnVga) {
@@ -134,6 +164,12 @@ TEST(ReflectorDiagram, MatchesTheGoldenPictures) {
   EXPECT_TRUE(testing::MatchesGolden(Draw(vga), "reflector_diagram_vga.png"));
   TestRig hercules(7, Adapter::kHercules);
   EXPECT_TRUE(testing::MatchesGolden(Draw(hercules), "reflector_diagram_hercules.png"));
+}
+
+TEST(ReflectorDiagram, MatchesTheGoldenPictureInEnglish) {
+  const testing::SpokenLanguage english(Language::kEnglish);
+  TestRig vga(3, Adapter::kVga);
+  EXPECT_TRUE(testing::MatchesGolden(Draw(vga), "reflector_diagram_vga_en.png"));
 }
 
 }  // namespace

@@ -10,9 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "../reflector_session.h"
 #include "platform/console/program_ending.h"
 #include "platform/printer/printer_factory.h"
-#include "../reflector_session.h"
+#include "support/both_languages.h"
 #include "support/temporary_directory.h"
 
 namespace parayagi {
@@ -20,6 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using testing::Bilingual;
 using testing::RunProgram;
 using testing::StartReflector;
 using testing::TemporaryDirectory;
@@ -33,8 +35,11 @@ std::string Contents(const fs::path& path) {
   return text.str();
 }
 
-const std::string kWorkedExample = Contents(
-    fs::path(PARAYAGI_SOURCE_DIR) / "tests/reflector/fixtures/report_1.2m_0.5m_1296MHz.txt");
+const fs::path kFixtures = fs::path(PARAYAGI_SOURCE_DIR) / "tests/reflector/fixtures";
+const Bilingual<std::string> kWorkedExamples = {
+    Contents(kFixtures / "report_1.2m_0.5m_1296MHz.txt"),
+    Contents(kFixtures / "report_1.2m_0.5m_1296MHz_en.txt")};
+const std::string& kWorkedExample = kWorkedExamples.german;
 
 // The report's lines, without their CR LF ends.
 std::vector<std::string> ReportLines(const std::string& bytes) {
@@ -47,11 +52,23 @@ std::vector<std::string> ReportLines(const std::string& bytes) {
   return lines;
 }
 
-// Menu choice 1 and the worked example sent to the printer.
-void TypeWorkedExampleToThePrinter(TestRig& rig) {
+// Menu choice 1 and the worked example sent to the printer, whose key is "D" in German and "P"
+// in English.
+void TypeWorkedExampleToThePrinter(TestRig& rig, const std::string& printer = "D") {
   StartReflector(rig.keys);
-  TypeCalculation(rig.keys, "1.2", "0.5", "1296", "D");
+  TypeCalculation(rig.keys, "1.2", "0.5", "1296", printer);
 }
+
+const Bilingual<std::string> kPrinterKey = {"D", "P"};
+
+// The report in each language: the same columns, English words.
+class ReflectorReportLanguageTest : public testing::InEachLanguage<> {
+ protected:
+  const std::string printer = In(kPrinterKey);
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, ReflectorReportLanguageTest,
+                         ::testing::ValuesIn(testing::kBothLanguages), testing::NamedByLanguage());
 
 // The line the stop leaves where the cursor stood, below the output choice, over the frame.
 std::string StopLine(int code) {
@@ -59,17 +76,17 @@ std::string StopLine(int code) {
          " at 0000:0000.                                               ║";
 }
 
-TEST(ReflectorReportTest, WorkedExample) {
+TEST_P(ReflectorReportLanguageTest, WorkedExample) {
   TestRig rig;
-  TypeWorkedExampleToThePrinter(rig);
+  TypeWorkedExampleToThePrinter(rig, printer);
   rig.keys.Type("NN");  // no diagram, no further calculation
   EXPECT_EQ(RunProgram(rig), kInputExhausted);
-  EXPECT_EQ(rig.printer.Bytes(), kWorkedExample);
+  EXPECT_EQ(rig.printer.Bytes(), In(kWorkedExamples));
   EXPECT_EQ(rig.printer.opens, 1);
   EXPECT_EQ(rig.printer.closes, 1);
 }
 
-TEST(ReflectorReportTest, TheListingShowsRowsUpToTheRadiusAndNeverPastRowTwenty) {
+TEST_P(ReflectorReportLanguageTest, TheListingShowsRowsUpToTheRadiusAndNeverPastRowTwenty) {
   const struct {
     std::string diameter;
     std::size_t table_lines;  // after the header, the closing line end's empty line included
@@ -85,11 +102,11 @@ TEST(ReflectorReportTest, TheListingShowsRowsUpToTheRadiusAndNeverPastRowTwenty)
   for (const auto& c : cases) {
     TestRig rig;
     StartReflector(rig.keys);
-    TypeCalculation(rig.keys, c.diameter, "0.5", "1296", "D");
+    TypeCalculation(rig.keys, c.diameter, "0.5", "1296", printer);
     ASSERT_EQ(RunProgram(rig), kInputExhausted);
     const std::vector<std::string> lines = ReportLines(rig.printer.Bytes());
     ASSERT_EQ(lines.size(), 8 + c.table_lines) << c.diameter;
-    EXPECT_EQ(lines[7], "          Achsenabstand    Tiefe        Achsenabstand    Tiefe");
+    EXPECT_EQ(lines[7], ReportLines(In(kWorkedExamples))[7]);
     const std::size_t last_row_line = lines.size() - (c.empty_line_after ? 2 : 1);
     EXPECT_EQ(lines[last_row_line], c.last_row_line) << c.diameter;
     if (c.empty_line_after) {
@@ -98,14 +115,18 @@ TEST(ReflectorReportTest, TheListingShowsRowsUpToTheRadiusAndNeverPastRowTwenty)
   }
 }
 
-TEST(ReflectorReportTest, NumbersWiderThanTheirFieldsShiftTheRestOfTheirLine) {
+TEST_P(ReflectorReportLanguageTest, NumbersWiderThanTheirFieldsShiftTheRestOfTheirLine) {
   TestRig rig;
   StartReflector(rig.keys);
-  TypeCalculation(rig.keys, "0.1", "0.5", "10000", "D");
+  TypeCalculation(rig.keys, "0.1", "0.5", "10000", printer);
   ASSERT_EQ(RunProgram(rig), kInputExhausted);
   const std::vector<std::string> lines = ReportLines(rig.printer.Bytes());
-  EXPECT_EQ(lines[4], "          Frequenz = 10000 MHz                  Gewinn = 17.7 dB");
-  EXPECT_EQ(lines[5], Cp437("          Der Öffnungswinkel beträgt: 21.3 Grad"));
+  EXPECT_EQ(lines[4], In(Bilingual<std::string>{
+                          "          Frequenz = 10000 MHz                  Gewinn = 17.7 dB",
+                          "         Frequency = 10000 MHz                    Gain = 17.7 dB"}));
+  EXPECT_EQ(lines[5],
+            Cp437(In(Bilingual<std::string>{"          Der Öffnungswinkel beträgt: 21.3 Grad",
+                                            "          The beamwidth is 21.3 degrees"})));
 }
 
 TEST(ReflectorReportTest, ADeviceFailureStopsTheProgramWithItsRuntimeError) {

@@ -46,11 +46,12 @@ TEST(CheckFigures, BeamwidthsStackingAndFrontToRearOfAKnownPattern) {
   EXPECT_NEAR(*figures.HPlaneBeamwidthDeg, FullWidth(3), 0.2);
   EXPECT_DOUBLE_EQ(figures.AtDesign.FrontToBackDb, 22);
   EXPECT_DOUBLE_EQ(figures.FrontToRearDb, 15);
-  // DL6WU: lambda / (2 sin(w / 2)); 0.1 degree of beamwidth is about 1 cm here.
+  // DL6WU: lambda / (2 sin(w / 2)); 0.1 degree of beamwidth is about 1 cm here, and the
+  // widths are given to 0.1 degree.
   const double wavelength = 29979.2458 / 144;
   EXPECT_NEAR(*figures.SideBySideCm, wavelength / (2 * std::sin(FullWidth(8) / 2 * kDegree)), 2);
   EXPECT_NEAR(*figures.OneAboveTheOtherCm, wavelength / (2 * std::sin(FullWidth(3) / 2 * kDegree)),
-              0.5);
+              1);
 }
 
 TEST(CheckFigures, NoBeamwidthWhereTheCutNeverFallsBy3dB) {

@@ -59,8 +59,9 @@ TEST(YagiCharts, PatternMarksTheBeamwidthsTheCheckReports) {
     }
     const std::optional<Beamwidth> marked = HalfPowerBeamwidth(curve);
     ASSERT_TRUE(marked) << curve.label;
-    EXPECT_NEAR(marked->width_deg, *widths[k], 1e-9) << curve.label;
-    EXPECT_NEAR(marked->left_deg, 360 - *widths[k] / 2, 1e-9) << curve.label;
+    // The check reports the width to the tenth of a degree the samples hold.
+    EXPECT_NEAR(marked->width_deg, *widths[k], 0.05) << curve.label;
+    EXPECT_NEAR(marked->left_deg, 360 - *widths[k] / 2, 0.05) << curve.label;
   }
 }
 
@@ -85,6 +86,15 @@ TEST(YagiCharts, BandChartHasTheSweepsStepsOnTwoAxes) {
   }
   // The step the analysis gives no SWR for is left for the chart to leave out.
   EXPECT_TRUE(std::isinf(chart.curves[0].points.back().y));
+  // Honest axes: SWR from 1 over at least 1, gain over at least 3 dB; the design frequency
+  // marked.
+  EXPECT_EQ(chart.left_scale.from, 1.0);
+  EXPECT_EQ(chart.left_scale.min_span, 1);
+  EXPECT_FALSE(chart.right_scale.from);
+  EXPECT_EQ(chart.right_scale.min_span, 3);
+  ASSERT_TRUE(chart.mark);
+  EXPECT_EQ(chart.mark->x, 144.3);
+  EXPECT_EQ(chart.mark->label, "144,3 MHz");
 }
 
 TEST(YagiCharts, KindsTitlesAndTheSecondFilesName) {

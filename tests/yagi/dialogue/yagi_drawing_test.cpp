@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/console/cp437.h"
+#include "support/both_languages.h"
 #include "support/golden_picture.h"
 #include "support/test_rig.h"
 #include "yagi/dialogue/yagi_design.h"
@@ -13,7 +14,14 @@
 namespace parayagi {
 namespace {
 
+using testing::Bilingual;
 using testing::TestRig;
+
+// The drawing's texts in each language.
+class YagiDrawingLanguageTest : public testing::InEachLanguage<> {};
+
+INSTANTIATE_TEST_SUITE_P(Languages, YagiDrawingLanguageTest,
+                         ::testing::ValuesIn(testing::kBothLanguages), testing::NamedByLanguage());
 
 // The dimensions of the Yagi rules, worked out here so the drawing is tested on its own.
 YagiDesign Dimensioned(double frequency, int elements) {
@@ -131,16 +139,20 @@ TEST(YagiDrawing, OnHerculesElementsStandAtWholeMultiplesOfTheScaledStep) {
   EXPECT_EQ(texts[14], (Text{664, 134, "D13"}));
 }
 
-TEST(YagiDrawing, NamesTheDirectorsUnderTheirLines) {
+// The driven element is "S" (Strahler) in German, "DE" in English.
+TEST_P(YagiDrawingLanguageTest, NamesTheElementsUnderTheirLines) {
   for (const int n : {3, 15}) {
     TestRig rig(3, Adapter::kVga);
     const std::vector<Text> texts = TextsOf(Draw(rig, Plain(n)));
-    EXPECT_EQ(texts[0], (Text{248, 14, "U K W - Y A G I"}));
-    EXPECT_EQ(texts[1], (Text{36, 135, "R    S"}));
+    EXPECT_EQ(texts[0],
+              (Text{248, 14, In(Bilingual<std::string>{"U K W - Y A G I", "V H F - Y A G I"})}));
+    EXPECT_EQ(texts[1], (Text{36, 135, In(Bilingual<std::string>{"R    S", "R    DE"})}));
     for (int j = 1; j <= n - 2; ++j) {
       EXPECT_EQ(texts[1 + j], (Text{40 * j + 70, 135, Joined({"D", std::to_string(j)})}));
     }
-    EXPECT_EQ(texts[n], (Text{40, 154, "Längen (cm)"}));
+    EXPECT_EQ(texts[n], (Text{40, 154, In(Bilingual<std::string>{"Längen (cm)", "Lengths (cm)"})}));
+    EXPECT_EQ(texts[n + 1],
+              (Text{320, 154, In(Bilingual<std::string>{"Abstände (cm)", "Spacings (cm)"})}));
   }
 }
 
@@ -154,15 +166,31 @@ std::vector<Text> TableRows(const Framebuffer& frame, int n) {
   return rows;
 }
 
-TEST(YagiDrawing, TableOfThreeElementsHasOnlyTheFixedRowsAndDirector1) {
+TEST_P(YagiDrawingLanguageTest, TableOfThreeElementsHasOnlyTheFixedRowsAndDirector1) {
   TestRig rig(3, Adapter::kVga);
-  const std::vector<Text> expected = {
-      {40, 104, "R   = 103.7"},         {40, 112, "S   =  98.8"},
-      {320, 104, "R   - S   =  52.1"},  {320, 112, "  * * * * * * *"},
-      {320, 120, "S   - D 1 =  41.0"},  {40, 120, "D 1 =  89.0"},
-      {200, 182, "Boomlänge = 1.90 m"}, {80, 190, "Beliebige Taste"},
+  const Bilingual<std::vector<Text>> expected = {
+      {
+          {40, 104, "R   = 103.7"},
+          {40, 112, "S   =  98.8"},
+          {320, 104, "R   - S   =  52.1"},
+          {320, 112, "  * * * * * * *"},
+          {320, 120, "S   - D 1 =  41.0"},
+          {40, 120, "D 1 =  89.0"},
+          {200, 182, "Boomlänge = 1.90 m"},
+          {80, 190, "Beliebige Taste"},
+      },
+      {
+          {40, 104, "R   = 103.7"},
+          {40, 112, "DE  =  98.8"},
+          {320, 104, "R   - DE  =  52.1"},
+          {320, 112, "  * * * * * * *"},
+          {320, 120, "DE  - D 1 =  41.0"},
+          {40, 120, "D 1 =  89.0"},
+          {200, 182, "Boom length = 1.90 m"},
+          {80, 190, "Press any key"},
+      },
   };
-  EXPECT_EQ(TableRows(Draw(rig, Plain(3)), 3), expected);
+  EXPECT_EQ(TableRows(Draw(rig, Plain(3)), 3), In(expected));
 }
 
 TEST(YagiDrawing, TableOfEightElementsIsOneColumn) {
@@ -241,6 +269,13 @@ TEST(YagiDrawing, MatchesTheGoldenPictures) {
   TestRig fifteen(3, Adapter::kVga);
   EXPECT_TRUE(
       testing::MatchesGolden(Draw(fifteen, Dimensioned(144, 15)), "yagi_144mhz_15_vga.png"));
+}
+
+TEST(YagiDrawing, MatchesTheGoldenPictureInEnglish) {
+  const testing::SpokenLanguage english(Language::kEnglish);
+  TestRig fifteen(3, Adapter::kVga);
+  EXPECT_TRUE(
+      testing::MatchesGolden(Draw(fifteen, Dimensioned(144, 15)), "yagi_144mhz_15_vga_en.png"));
 }
 
 TEST(YagiDrawing, WithoutAnAdapterEndsWithTheErrorLine) {

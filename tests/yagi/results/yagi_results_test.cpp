@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "dialogue/result_writers.h"
 #include "../dimensioned_design.h"
+#include "dialogue/result_writers.h"
 #include "support/csv_reader.h"
 #include "yagi/dialogue/yagi_design.h"
 
@@ -61,40 +61,44 @@ TEST_P(YagiFormatsTest, JsonHoldsEveryElementOfTheDesign) {
     if (i >= 2) {
       EXPECT_EQ(element.at("director").get<std::size_t>(), i - 1);
     }
-    ExpectTenDigits(element.at("length_cm").get<double>(), LengthOf(design, i));
+    // Millimetres, from the design's centimetres.
+    ExpectTenDigits(element.at("length_mm").get<double>(), 10 * LengthOf(design, i));
     if (i == 0) {
-      EXPECT_TRUE(element.at("spacing_cm").is_null());
+      EXPECT_TRUE(element.at("spacing_mm").is_null());
     } else {
-      ExpectTenDigits(element.at("spacing_cm").get<double>(), SpacingOf(design, i));
+      ExpectTenDigits(element.at("spacing_mm").get<double>(), 10 * SpacingOf(design, i));
       position += SpacingOf(design, i);
     }
-    ExpectTenDigits(element.at("position_cm").get<double>(), position);
+    ExpectTenDigits(element.at("position_mm").get<double>(), 10 * position);
+    // Nothing matched or optimised: no columns for them.
+    EXPECT_FALSE(element.contains("match_change_mm"));
+    EXPECT_FALSE(element.contains("optimiser_change_mm"));
   }
   // The last director stands at the end of the boom.
-  ExpectTenDigits(elements.back().at("position_cm").get<double>(), design.BoomLength);
+  ExpectTenDigits(elements.back().at("position_mm").get<double>(), 10 * design.BoomLength);
 }
 
 TEST_P(YagiFormatsTest, CsvReadsBackAsTheDesign) {
   const YagiDesign design = Dimensioned(144, GetParam());
   const testing::CsvTable table = testing::ReadCsv(Written(design, ReportFormat::kCsv));
   ASSERT_EQ(table.size(), static_cast<std::size_t>(GetParam()) + 1);
-  EXPECT_THAT(table[0], ::testing::ElementsAre("element", "director", "name", "length_cm",
-                                               "diameter_correction_cm", "boom_correction_cm",
-                                               "cut_length_cm", "spacing_cm", "position_cm",
+  EXPECT_THAT(table[0], ::testing::ElementsAre("element", "director", "name", "length_mm",
+                                               "diameter_correction_mm", "boom_correction_mm",
+                                               "cut_length_mm", "spacing_mm", "position_mm",
                                                "frequency_mhz", "element_count", "boom_length_m",
                                                "method", "element_diameter_mm", "nominal"));
   for (std::size_t i = 0; i + 1 < table.size(); ++i) {
     const std::vector<std::string>& record = table[i + 1];
     ASSERT_EQ(record.size(), 15u);
     EXPECT_EQ(record[1], i >= 2 ? std::to_string(i - 1) : "");
-    ExpectTenDigits(std::stod(record[3]), LengthOf(design, i));
+    ExpectTenDigits(std::stod(record[3]), 10 * LengthOf(design, i));
     // The cut length is the rules' length and its corrections (no boom here).
     EXPECT_EQ(record[5], "0");
-    EXPECT_NEAR(std::stod(record[6]), std::stod(record[3]) + std::stod(record[4]), 1e-7);
+    EXPECT_NEAR(std::stod(record[6]), std::stod(record[3]) + std::stod(record[4]), 1e-6);
     if (i == 0) {
       EXPECT_EQ(record[7], "");
     } else {
-      ExpectTenDigits(std::stod(record[7]), SpacingOf(design, i));
+      ExpectTenDigits(std::stod(record[7]), 10 * SpacingOf(design, i));
     }
     EXPECT_EQ(std::stoi(record[10]), GetParam());
     ExpectTenDigits(std::stod(record[11]), design.BoomLength / 100);
@@ -117,22 +121,23 @@ TEST(YagiText, ShowsTheResultScreensValuesWithPositions) {
           "Mittenfrequenz                  : 144.000 MHz", "Anzahl der Elemente             : 5",
           "Boomlänge                       : 1.90 m", "Verfahren                       : classic",
           "Elementdurchmesser              : 4.0 mm", "Längen unkorrigiert (--nominal) : nein", "",
-          "Element    Nr.  Bezeichnung  Länge (cm)  Dicke (cm)  Boom (cm)  "
-          "Zuschnitt (cm)  Abstand (cm)  Position (cm)",
-          "reflector       Reflektor         103.7        0.02       0.00  "
-          "         103.7                          0.0",
-          "driven          Strahler           98.8        0.28       0.00  "
-          "          99.1          52.1           52.1",
-          "director     1  Direktor  1        93.8        0.56       0.00  "
-          "          94.4          41.7           93.8",
-          "director     2  Direktor  2        92.9        0.61       0.00  "
-          "          93.5          45.8          139.6",
-          "director     3  Direktor  3        91.9        0.67       0.00  "
-          "          92.5          50.4          190.0",
-          "", "Abstand: vom Element davor; Position: vom Reflektor aus.",
-          "Länge: nach dem Verfahren, für d/λ = 0,0025; Zuschnitt: Länge + Dicke + "
-          "Boom.",
-          "Dicke: gleicher Blindwiderstand am Speisepunkt (Dünndrahttheorie) wie bei d/λ = "
+          // The cut list in two parts within 80 columns: what each length is made of, then
+          // what to cut and where.
+          "Bezeichnung  Länge (mm)  Dicke (mm)  Boom (mm)",
+          "Reflektor        1037.2         0.2        0.0",
+          "Strahler          987.8         2.8        0.0",
+          "Direktor  1       938.5         5.6        0.0",
+          "Direktor  2       928.6         6.1        0.0",
+          "Direktor  3       918.7         6.7        0.0", "",
+          "Bezeichnung  Zuschnitt (mm)  Abstand (mm)  Position (mm)",
+          "Reflektor            1037.4                          0.0",
+          "Strahler              990.7         520.8          520.8",
+          "Direktor  1           944.0         416.7          937.5",
+          "Direktor  2           934.7         458.3         1395.8",
+          "Direktor  3           925.4         504.2         1900.0", "",
+          "Abstand: vom Element davor; Position: vom Reflektor aus.",
+          "Länge: nach dem Verfahren, für d/λ = 0,0025; Zuschnitt: Länge + Dicke + Boom.",
+          "Dicke: gleicher Blindwiderstand am Speisepunkt (Dünndrahttheorie) wie bei d/λ =",
           "0,0025."));
 }
 

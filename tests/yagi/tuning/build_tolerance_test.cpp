@@ -34,12 +34,26 @@ TEST(Tolerance, PercentilesAndTheMostSensitiveElementOfAKnownSpread) {
   EXPECT_NEAR(result->GainDbiP5, 9.6710, 0.2 * 0.15);
   EXPECT_NEAR(result->FrontToBackDbP5, 24.5065, 0.3 * 0.15);
   EXPECT_NEAR(result->SwrP95, 1.21645, 0.01 * 0.15);
-  // The director's length explains all of the gain and the SWR, the driven element's place
-  // all of the F/B; the reflector nothing.
+  // Each element alone off by 1 mm: the director's length moves the gain by 0.2 dB and the
+  // SWR by 0.01 (as much as 0.2 dB), the driven element's place the F/B by 0.3 dB; the
+  // reflector nothing.
   EXPECT_EQ(result->MostSensitiveElement, 2u);
-  EXPECT_NEAR(result->Sensitivity[2], 2, 0.01);
-  EXPECT_NEAR(result->Sensitivity[1], 1, 0.01);
-  EXPECT_NEAR(result->Sensitivity[0], 0, 0.01);
+  EXPECT_NEAR(result->Sensitivity[2], 0.4, 1e-9);
+  EXPECT_NEAR(result->Sensitivity[1], 0.3, 1e-9);
+  EXPECT_NEAR(result->Sensitivity[0], 0, 1e-9);
+}
+
+TEST(Tolerance, TheMostSensitiveElementIsTheSameForEverySeedAndNoneWithoutErrors) {
+  for (std::uint64_t seed : {1, 2, 3, 4}) {
+    const auto result = RunTolerance(Design(), Linear, {1, 0, 50, seed, 4});
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->MostSensitiveElement, 2u) << seed;
+  }
+  // With position errors alone the driven element's place matters most.
+  EXPECT_EQ(RunTolerance(Design(), Linear, {0, 1, 50, 1, 4})->MostSensitiveElement, 1u);
+  const auto exact = RunTolerance(Design(), Linear, {0, 0, 50, 1, 4});
+  ASSERT_TRUE(exact);
+  EXPECT_FALSE(exact->MostSensitiveElement);
 }
 
 TEST(Tolerance, SameSeedSameBuildsWhateverTheThreads) {

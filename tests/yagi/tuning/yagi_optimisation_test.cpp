@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "yagi/tuning/feed_match.h"
 #include "../yagi_nec_support.h"
+#include "yagi/design/feed_match.h"
 
 namespace parayagi {
 namespace {

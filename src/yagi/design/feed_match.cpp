@@ -1,4 +1,4 @@
-#include "yagi/tuning/feed_match.h"
+#include "yagi/design/feed_match.h"
 
 #include <cmath>
 #include <limits>
@@ -115,6 +115,7 @@ HairpinMatch DesignHairpin(Complex element_ohm, double frequency_mhz, double ele
                            double element_diameter_mm) {
   HairpinMatch match{};
   const double r = element_ohm.real();
+  match.LegDiameterMm = element_diameter_mm;
   match.SpacingMm = SpacingMm(frequency_mhz, element_diameter_mm);
   if (r <= 0 || r >= kMatchReferenceOhm) {
     match.Problem = "die Haarnadel passt nur einen Wirkanteil unter 50 Ohm an";
@@ -132,7 +133,7 @@ HairpinMatch DesignHairpin(Complex element_ohm, double frequency_mhz, double ele
   const double lambda_cm = WavelengthMm(frequency_mhz) / 10;
 
   // A shorted two-wire line shows j Z0 tan(beta l).
-  const double hairpin_ohm = TwoWireOhm(match.SpacingMm, element_diameter_mm, element_diameter_mm);
+  const double hairpin_ohm = TwoWireOhm(match.SpacingMm, match.LegDiameterMm, match.LegDiameterMm);
   match.LengthCm =
       std::atan(match.ShuntReactanceOhm / hairpin_ohm) / (2 * std::numbers::pi) * lambda_cm;
   match.Swr50 = StandingWaveRatio(Parallel(element_ohm, kJ * match.ShuntReactanceOhm));

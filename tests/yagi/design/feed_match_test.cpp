@@ -1,4 +1,4 @@
-#include "yagi/tuning/feed_match.h"
+#include "yagi/design/feed_match.h"
 
 #include <gtest/gtest.h>
 

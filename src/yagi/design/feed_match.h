@@ -56,9 +56,10 @@ struct HairpinMatch {
   double ShorteningCm;         // of the whole element, by its transmission-line slope
   double ShuntReactanceOhm;    // the hairpin's at the design frequency
   double InductanceNh;
-  double SpacingMm;  // of the hairpin's two legs, of the element's diameter
-  double LengthCm;   // of the shorted two-wire line giving that reactance
-  double Swr50;      // this hairpin on the impedance it was designed from
+  double LegDiameterMm;  // the element's own
+  double SpacingMm;      // of the hairpin's two legs, centre to centre
+  double LengthCm;       // of the shorted two-wire line giving that reactance
+  double Swr50;          // this hairpin on the impedance it was designed from
   std::optional<std::string> Problem;
 };
 HairpinMatch DesignHairpin(std::complex<double> element_ohm, double frequency_mhz,
