@@ -97,16 +97,12 @@ ResultGroup FitGroup(const OffsetRun& run) {
       {"axis_x", "Achse zum Brennpunkt, x", "", fit.Axis[0], 4},
       {"axis_y", "Achse zum Brennpunkt, y", "", fit.Axis[1], 4},
       {"axis_z", "Achse zum Brennpunkt, z", "", fit.Axis[2], 4},
-      {"rms_deviation_mm", "Abweichung rms", "mm", fit.RmsDeviationMm, 3},
-      {"surface_sigma_mm", "Oberflächenfehler rms, geschätzt (n - 6)", "mm",
-       Figure(fit.SurfaceSigmaMm, kSixPoints), 3},
-      {"max_deviation_mm", "größte Abweichung", "mm", fit.MaxDeviationMm, 3},
-      {"ruze_loss_db", "Verlust durch den Oberflächenfehler (Ruze)", "dB",
-       fit.SurfaceSigmaMm
-           ? ResultValue(-10 * std::log10(RuzeEfficiency(*fit.SurfaceSigmaMm, wavelength)))
-           : ResultValue(Missing{kSixPoints}),
-       2},
   };
+  for (Quantity& quantity :
+       FitDeviationQuantities(fit.RmsDeviationMm, fit.SurfaceSigmaMm, fit.MaxDeviationMm,
+                              wavelength, static_cast<int>(kFewestSurfacePoints), kSixPoints)) {
+    group.quantities.push_back(std::move(quantity));
+  }
   ResultTable residuals{"residuals",
                         "Abweichung je Punkt (senkrecht zur Fläche, positiv zum Brennpunkt)",
                         {{"x_cm", "x", "cm", 2},

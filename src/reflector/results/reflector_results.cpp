@@ -167,16 +167,12 @@ ResultGroup FitGroup(const DishRun& run) {
       {"vertex_depth_cm", "Tiefe des Scheitels auf der Tiefenskala", "cm", fit.VertexDepthCm, 2},
       {"measured_from_rim", "Tiefen von einer Latte über dem Rand", "", fit.MeasuredFromRim, 0},
       {"tilt_deg", "Neigung der Achse gegen die Tiefenrichtung", "Grad", fit.TiltDeg, 2},
-      {"rms_deviation_mm", "Abweichung rms", "mm", fit.RmsDeviationMm, 3},
-      {"surface_sigma_mm", "Oberflächenfehler rms, geschätzt (n - 4)", "mm",
-       Figure(fit.SurfaceSigmaMm, kFourPoints), 3},
-      {"max_deviation_mm", "größte Abweichung", "mm", fit.MaxDeviationMm, 3},
-      {"ruze_loss_db", "Verlust durch den Oberflächenfehler (Ruze)", "dB",
-       fit.SurfaceSigmaMm
-           ? ResultValue(-10 * std::log10(RuzeEfficiency(*fit.SurfaceSigmaMm, wavelength)))
-           : ResultValue(Missing{kFourPoints}),
-       2},
   };
+  for (Quantity& quantity :
+       FitDeviationQuantities(fit.RmsDeviationMm, fit.SurfaceSigmaMm, fit.MaxDeviationMm,
+                              wavelength, static_cast<int>(kFewestFitPoints), kFourPoints)) {
+    group.quantities.push_back(std::move(quantity));
+  }
   if (run.PlotFile) {
     group.quantities.push_back({"plot_file", "Abweichungen gezeichnet in", "", *run.PlotFile, 0});
   }
