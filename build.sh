@@ -97,7 +97,8 @@ case "${1:-}" in
     build/parayagi_bench
     # The figures a ham builds from, against their targets, through nec2c (a few minutes).
     build/yagi_figures_bench
-    build/yagi_optimiser_bench ;;
+    build/yagi_optimiser_bench
+    build/helix_figures_bench ;;
   fuzz)
     fuzz "${2:-60}" ;;
   deb)

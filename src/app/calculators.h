@@ -16,7 +16,7 @@ struct Session;
 struct Calculator {
   int menu_digit;         // the key in the main menu; its line there is 1 + 2 * digit
   const char* menu_text;  // after the digit and three blanks
-  void (*dialogue)(Session&);
+  void (*dialogue)(Session&);  // null for a command without a dialogue: not in the menu
   const char* command;  // "reflector"
   const char* summary;  // one or two lines for the command's own --help
   const std::vector<CommandOption>& (*options)();

@@ -17,7 +17,7 @@
 namespace parayagi {
 namespace {
 
-// "Aufruf: parayagi [--help | --version | reflector ... | yagi ...]"
+// "Aufruf: parayagi [--help | --version | reflector ... | offset ... | yagi ...]"
 std::string UsageLine() {
   std::string line = "Aufruf: parayagi [--help | --version";
   for (const Calculator& calculator : Calculators()) {

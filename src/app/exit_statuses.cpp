@@ -11,13 +11,15 @@ constexpr std::array kStatuses = {
     ExitStatus{"1",
                "yagi --nec, --plot-file, --save, --sheet: die Datei lässt sich nicht schreiben"},
     ExitStatus{"1", "reflector --template: die Datei lässt sich nicht schreiben"},
+    ExitStatus{"1", "--feed helix --nec: die Datei lässt sich nicht schreiben"},
     ExitStatus{"1", "ein Befehl: die Standardausgabe lässt sich nicht schreiben"},
     ExitStatus{"2", "falscher Aufruf, falsche Einstellung, oder kein Terminal"},
     ExitStatus{"3",
                "yagi --analyse, --check, --optimise, --tolerance, --method dl6wu:\n"
                "       nec2c fehlt oder scheitert (bei --optimise und --tolerance mehr\n"
                "       als 5 % der Rechnungen); --match: die Anpassung lässt sich\n"
-               "       nicht bauen (die übrige Ausgabe erscheint trotzdem)"},
+               "       nicht bauen; offset, reflector --feed helix: nec2c fehlt oder\n"
+               "       scheitert (die übrige Ausgabe erscheint trotzdem)"},
     ExitStatus{"4",
                "yagi --check, --analyse: die Antenne taugt nicht (je Mangel eine Zeile\n"
                "       auf der Standardfehlerausgabe)"},

@@ -48,8 +48,9 @@ constexpr const char* kSettings =
   PARAYAGI_DRAWING_DIR  Verzeichnis, in dem jede Zeichnung zusätzlich als PNG
                           gespeichert wird (parayagi-001.png, ...).
   NO_COLOR              Gesetzt und nicht leer: monochrome Darstellung.
-  PARAYAGI_NEC_TIMEOUT  Zeitgrenze für nec2c in Sekunden (yagi --analyse), bis
-                          86400. Nicht gesetzt: 10 s und 10 ms je Drahtsegment.
+  PARAYAGI_NEC_TIMEOUT  Zeitgrenze für nec2c in Sekunden (yagi --analyse,
+                          --feed helix), bis 86400. Nicht gesetzt: 10 s und
+                          10 ms je Drahtsegment.
   TMPDIR                Verzeichnis für die Dateien von nec2c; ohne: /tmp.
 
 )";

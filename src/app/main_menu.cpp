@@ -20,6 +20,7 @@ void DrawMenu(Session& session) {
   console.SetForeground(11);
   DrawFrame(session, 1, 1, 79, 25);
   for (const Calculator& calculator : Calculators()) {
+    if (calculator.dialogue == nullptr) continue;
     WriteAt(session, 20, 1 + 2 * calculator.menu_digit,
             std::to_string(calculator.menu_digit) + "   " + std::string(Tr(calculator.menu_text)));
   }
@@ -50,7 +51,9 @@ int RunMainMenu(Session& session) {
     DiscardLine(session);
     if (choice == 0) return 1;
     for (const Calculator& calculator : Calculators()) {
-      if (calculator.menu_digit == choice) calculator.dialogue(session);
+      if (calculator.dialogue != nullptr && calculator.menu_digit == choice) {
+        calculator.dialogue(session);
+      }
     }
     if (AskExit(session)) return 0;
   }

@@ -15,14 +15,7 @@ bool ArgumentCheck::AllGiven(const CommandWords& words,
     missing.push_back(std::string(option.name));
     if (!option.hint.empty()) missing.back() += " (" + std::string(option.hint) + ")";
   }
-  if (missing.empty()) return true;
-  std::string names = missing.front();
-  for (std::size_t i = 1; i < missing.size(); ++i) {
-    names += (i + 1 == missing.size() ? " und " : ", ") + missing[i];
-  }
-  err_ << "parayagi " << command_ << ": " << names << (missing.size() == 1 ? " fehlt." : " fehlen.")
-       << '\n';
-  return false;
+  return Missing(missing);
 }
 
 std::optional<double> ArgumentCheck::Real(std::string_view name,
@@ -73,6 +66,26 @@ std::optional<std::uint64_t> ArgumentCheck::Count(std::string_view name,
     Refuse(name, "\"" + *word + "\" ist keine ganze Zahl.");
   }
   return std::nullopt;
+}
+
+std::optional<double> ArgumentCheck::RealOr(const CommandWords& words, std::string_view name,
+                                            double fallback) {
+  if (!words.Has(name)) return fallback;
+  return Real(name, words.Word(name));
+}
+
+bool ArgumentCheck::Missing(const std::vector<std::string>& names) {
+  if (names.empty()) return true;
+  if (names.size() == 1) {
+    const std::size_t space = names[0].find(' ');
+    if (space == std::string::npos) return Refuse(names[0], "fehlt.");
+    return Refuse(names[0].substr(0, space), "fehlt" + names[0].substr(space) + ".");
+  }
+  std::string joined = names[0];
+  for (std::size_t i = 1; i < names.size(); ++i) {
+    joined += (i + 1 == names.size() ? " und " : ", ") + names[i];
+  }
+  return Refuse(joined, "fehlen.");
 }
 
 std::optional<ReportFormat> ArgumentCheck::Format(const std::optional<std::string>& word) {

@@ -17,6 +17,10 @@ namespace parayagi {
 inline constexpr int kUsageStatus = 2;
 // A file the command was to write (its output, a deck, a chart, a template) cannot be written.
 inline constexpr int kWriteFailedStatus = 1;
+// nec2c, which the command needs for a part of its results, is missing or fails.
+inline constexpr int kAnalysisStatus = 3;
+// Told to end by a signal while the engine ran: 128 and the signal, as a shell reports it.
+inline constexpr int kSignalStatusBase = 128;
 
 // An option a command cannot do without, or the options that may stand in for it.
 struct RequiredOption {
@@ -30,8 +34,9 @@ class ArgumentCheck {
   // `command`: "reflector" or "yagi", the start of every refusal line.
   ArgumentCheck(std::string_view command, std::ostream& err) : command_(command), err_(err) {}
 
-  // Every required option not given, in one refusal ("--frequency und --elements fehlen.");
-  // false when any is missing.
+  // Every required option not given, in one refusal: "--a fehlt.", "--a, --b und --c fehlen.";
+  // where an option has a hint ("--depth (oder --fit DATEI)") and it alone is missing, the hint
+  // follows the verb. False when any is missing.
   bool AllGiven(const CommandWords& words, const std::vector<RequiredOption>& required);
 
   // The real a given word holds, with a decimal point or a decimal comma; a refusal when the
@@ -43,6 +48,9 @@ class ArgumentCheck {
   std::optional<std::uint64_t> Count(std::string_view name, const std::optional<std::string>& word,
                                      std::uint64_t lowest, std::uint64_t highest);
 
+  // An option with a default: the default when not given, none after a refusal.
+  std::optional<double> RealOr(const CommandWords& words, std::string_view name, double fallback);
+
   // --format: text when not given.
   std::optional<ReportFormat> Format(const std::optional<std::string>& word);
 
@@ -50,6 +58,8 @@ class ArgumentCheck {
   bool Refuse(std::string_view name, std::string_view text);
 
  private:
+  bool Missing(const std::vector<std::string>& names);
+
   std::string command_;
   std::ostream& err_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 #include <string>
 
 #include "nec/antenna_figures.h"
@@ -111,6 +112,8 @@ std::optional<SweepStep> ParseBlock(std::string_view block, int source_tag,
                          cuts.ThetaStepDeg,
                          {},
                          {},
+                         {},
+                         {},
                          {}});
   }
   bool started = false;
@@ -125,6 +128,16 @@ std::optional<SweepStep> ParseBlock(std::string_view block, int source_tag,
       cut.GainDbi.push_back(row[4]);
       cut.AxialRatio.push_back(row.size() > 5 ? row[5] : 0);
       cut.Sense.push_back(row.size() > 6 ? SenseNamed(rest) : Polarisation::kLinear);
+      // After the sense's word: magnitude and phase (degrees) of E(theta), then of E(phi).
+      const std::size_t word_end = std::min(rest.find_first_of(" \t"), rest.size());
+      const std::vector<double> field =
+          row.size() > 6 ? LeadingNumbers(rest.substr(word_end), 4) : std::vector<double>{};
+      const auto component = [&](std::size_t at) {
+        if (field.size() < 4) return std::complex<double>(std::nan(""), std::nan(""));
+        return std::polar(field[at], field[at + 1] * std::numbers::pi / 180);
+      };
+      cut.ETheta.push_back(component(0));
+      cut.EPhi.push_back(component(2));
     }
     return true;
   });

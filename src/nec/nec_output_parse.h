@@ -22,6 +22,10 @@ struct PatternCut {
   std::vector<double> GainDbi;     // total power gain, one per theta
   std::vector<double> AxialRatio;  // minor to major axis of the field's ellipse, 0 .. 1
   std::vector<Polarisation> Sense;
+  // The far field's theta and phi components (r E, volts, e^(j omega t)), for its phase; NaN
+  // where nec2c's row does not carry them.
+  std::vector<std::complex<double>> ETheta;
+  std::vector<std::complex<double>> EPhi;
 };
 
 struct SweepStep {

@@ -105,6 +105,12 @@ std::optional<std::chrono::milliseconds> ParseNecTimeout(std::string_view settin
   return std::chrono::milliseconds(static_cast<long long>(std::ceil(*seconds * 1000)));
 }
 
+std::string NecTimeoutRefusal() {
+  const char* timeout = std::getenv("PARAYAGI_NEC_TIMEOUT");
+  if (timeout == nullptr || *timeout == '\0' || ParseNecTimeout(timeout)) return {};
+  return "\"" + std::string(timeout) + "\" ist keine Zeit in Sekunden (größer als 0, höchstens 86400).";
+}
+
 NecEnvironment NecEnvironmentOf(std::string_view path_variable) {
   const char* timeout = std::getenv("PARAYAGI_NEC_TIMEOUT");
   return {path_variable, std::getenv("TMPDIR"),

@@ -35,6 +35,10 @@ std::chrono::milliseconds NecTimeLimit(int segments);
 // when it is no such number.
 std::optional<std::chrono::milliseconds> ParseNecTimeout(std::string_view setting);
 
+// Why the PARAYAGI_NEC_TIMEOUT set is no time, for the command to refuse it before anything
+// runs: "\"x\" ist keine Zeit in Sekunden (...)."; empty when it is unset, empty or a time.
+std::string NecTimeoutRefusal();
+
 // The environment of a command's runs: PATH, TMPDIR and PARAYAGI_NEC_TIMEOUT (a value that is
 // no time counts as unset; the command refuses it before anything runs).
 NecEnvironment NecEnvironmentOf(std::string_view path_variable);

@@ -9,8 +9,9 @@
 
 #include "dialogue/chart_render.h"
 #include "dialogue/command_refusal.h"
+#include "dialogue/measured_file.h"
 #include "dialogue/number_parse.h"
-#include "dialogue/result_writers.h"
+#include "feeds/helix_request.h"
 #include "reflector/dialogue/reflector_design.h"
 #include "reflector/dialogue/reflector_entry_checks.h"
 #include "reflector/dish/dish_geometry.h"
@@ -18,7 +19,6 @@
 #include "reflector/dish/dish_template.h"
 #include "reflector/dish/fit_residual_chart.h"
 #include "reflector/dish/measured_points_csv.h"
-#include "reflector/dish/measured_points_file.h"
 #include "reflector/dish/unit_slips.h"
 #include "reflector/results/reflector_results.h"
 
@@ -75,17 +75,10 @@ bool EndsWith(const std::string& word, const std::string& ending) {
   });
 }
 
-// An option with a default: the default when not given, none after a refusal.
-std::optional<double> RealOr(ArgumentCheck& check, const CommandWords& words, std::string_view name,
-                             double fallback) {
-  if (!words.Has(name)) return fallback;
-  return check.Real(name, words.Word(name));
-}
-
 // The points of --fit and their paraboloid, or a refusal.
 std::optional<MeasuredDish> MeasureFromFile(ArgumentCheck& check, const std::string& file) {
   const auto text = ReadMeasuredFile(file);
-  if (const auto* refusal = std::get_if<FitRefusal>(&text)) {
+  if (const auto* refusal = std::get_if<ReadRefusal>(&text)) {
     check.Refuse("--fit", "\"" + file + "\" " + refusal->Reason);
     return std::nullopt;
   }
@@ -105,24 +98,10 @@ std::optional<MeasuredDish> MeasureFromFile(ArgumentCheck& check, const std::str
 
 // The options every run needs, all that are missing named at once.
 bool NothingMissing(ArgumentCheck& check, const CommandWords& words) {
-  std::vector<std::string> missing;
-  if (!words.Has("--diameter") && !words.Has("--fit")) missing.emplace_back("--diameter");
-  if (!words.Has("--focal-length") && !words.Has("--depth") && !words.Has("--fit")) {
-    missing.emplace_back("--focal-length (oder --depth M oder --fit DATEI)");
-  }
-  if (!words.Has("--frequency")) missing.emplace_back("--frequency");
-  if (missing.empty()) return true;
-  if (missing.size() == 1) {
-    // "--focal-length fehlt (oder ...)": the alternatives after the verb.
-    const std::size_t space = missing[0].find(' ');
-    if (space == std::string::npos) return check.Refuse(missing[0], "fehlt.");
-    return check.Refuse(missing[0].substr(0, space), "fehlt" + missing[0].substr(space) + ".");
-  }
-  std::string names = missing[0];
-  for (std::size_t i = 1; i < missing.size(); ++i) {
-    names += (i + 1 == missing.size() ? " und " : ", ") + missing[i];
-  }
-  return check.Refuse(names, "fehlen.");
+  return check.AllGiven(
+      words, {{"--diameter", {"--fit"}},
+              {"--focal-length", {"--depth", "--fit"}, "oder --depth M oder --fit DATEI"},
+              {"--frequency"}});
 }
 
 // Exactly one of --focal-length, --depth and --fit gives the focal length.
@@ -151,7 +130,7 @@ struct DishOptions {
 std::optional<DishOptions> CheckDishOptions(ArgumentCheck& check, const CommandWords& words,
                                             double diameter,
                                             const std::optional<MeasuredDish>& measured) {
-  const std::optional<double> taper = RealOr(check, words, "--edge-taper", 10);
+  const std::optional<double> taper = check.RealOr(words, "--edge-taper", 10);
   if (!taper) return std::nullopt;
   if (!(*taper > 0)) {
     check.Refuse("--edge-taper", "muss größer als 0 sein.");
@@ -161,8 +140,7 @@ std::optional<DishOptions> CheckDishOptions(ArgumentCheck& check, const CommandW
   // them than the curve takes.
   const std::optional<double> surface_sigma =
       measured ? measured->Fit.SurfaceSigmaMm : std::nullopt;
-  const std::optional<double> rms =
-      RealOr(check, words, "--surface-rms", surface_sigma.value_or(0));
+  const std::optional<double> rms = check.RealOr(words, "--surface-rms", surface_sigma.value_or(0));
   if (!rms) return std::nullopt;
   if (!(*rms >= 0)) {
     check.Refuse("--surface-rms", "darf nicht negativ sein.");
@@ -173,13 +151,13 @@ std::optional<DishOptions> CheckDishOptions(ArgumentCheck& check, const CommandW
     check.Refuse("--surface-rms", "ist größer als der Durchmesser des Spiegels (rms in mm).");
     return std::nullopt;
   }
-  const std::optional<double> feed = RealOr(check, words, "--feed-diameter", 0);
+  const std::optional<double> feed = check.RealOr(words, "--feed-diameter", 0);
   if (!feed) return std::nullopt;
   if (!(*feed >= 0 && *feed < diameter)) {
     check.Refuse("--feed-diameter", "muss zwischen 0 und dem Durchmesser liegen.");
     return std::nullopt;
   }
-  const std::optional<double> step = RealOr(check, words, "--step", 5);
+  const std::optional<double> step = check.RealOr(words, "--step", 5);
   if (!step) return std::nullopt;
   if (!(*step > 0)) {
     check.Refuse("--step", "muss größer als 0 sein.");
@@ -251,9 +229,16 @@ const std::vector<CommandOption>& ReflectorOptions() {
        "mit --fit: Abweichungen über dem Radius als\nDATEI.png, .svg oder .pdf"},
       {"--can-diameter", "MM",
        "Innendurchmesser Ihrer Dose in mm\n(Vorgabe: Mitte des TE11-Bereichs)"},
-      FormatOption(),
+      {"--feed", "ART",
+       "can (Vorgabe): eine Dose als Speisung;\nhelix: eine Wendel, mit nec2c nachgerechnet"},
   };
-  return options;
+  static const std::vector<CommandOption> all = [] {
+    std::vector<CommandOption> joined = options;
+    joined.insert(joined.end(), HelixOptions().begin(), HelixOptions().end());
+    joined.push_back(FormatOption());
+    return joined;
+  }();
+  return all;
 }
 
 int RunReflectorCommand(const CommandWords& words, CommandContext& context) {
@@ -318,6 +303,17 @@ int RunReflectorCommand(const CommandWords& words, CommandContext& context) {
     return kUsageStatus;
   }
   if (!CheckCan(check, options->CanDiameterMm, *frequency)) return kUsageStatus;
+  const std::string feed = words.Word("--feed").value_or("can");
+  if (feed != "can" && feed != "helix") {
+    check.Refuse("--feed", "\"" + feed + "\" gibt es hier nicht: can oder helix.");
+    return kUsageStatus;
+  }
+  if (feed == "helix" && options->CanDiameterMm) {
+    check.Refuse("--can-diameter", "geht nicht zusammen mit --feed helix.");
+    return kUsageStatus;
+  }
+  const HelixWords helix = CheckHelixWords(words, check, feed == "helix", *frequency);
+  if (!helix.Accepted) return kUsageStatus;
 
   const std::optional<std::string> template_file = words.Word("--template");
   const TemplateFigures figures{run.Design.RadiusCm * 2, run.Design.FocalLengthCm, *frequency};
@@ -355,7 +351,15 @@ int RunReflectorCommand(const CommandWords& words, CommandContext& context) {
   run.CanDiameterMm = options->CanDiameterMm;
   run.Measured = measured;
   run.PlotFile = plot_file;
+  run.HelixFeed = helix.Request.has_value();
   WorkOutDish(run);
+  const std::optional<double> wanted = WantedFeedWidthDeg(run);
+  if (helix.Request && !wanted) {
+    check.Refuse("--feed",
+                 "helix: für diesen Spiegel gibt es keine -10-dB-Breite der Speisung "
+                 "(zu tief oder ohne cos^q-Modell).");
+    return kUsageStatus;
+  }
   std::vector<std::string> warnings = ReflectorWarnings(*diameter, *focal_length, *frequency);
   for (std::string& warning : UnitSlipWarnings(run)) warnings.push_back(std::move(warning));
   for (const std::string& warning : warnings) {
@@ -378,8 +382,8 @@ int RunReflectorCommand(const CommandWords& words, CommandContext& context) {
       return kWriteFailedStatus;
     }
   }
-  WriteResults(context.out, ReflectorResults(run), *format);
-  return 0;
+  return WriteResultsWithHelix(ReflectorResults(run), helix.Request, wanted.value_or(0),
+                               "reflector", *format, context);
 }
 
 }  // namespace parayagi

@@ -424,11 +424,8 @@ std::optional<Request> Check(const CommandWords& words, ArgumentCheck& check,
       return std::nullopt;
     }
   }
-  if (const char* timeout = std::getenv("PARAYAGI_NEC_TIMEOUT");
-      timeout != nullptr && *timeout != '\0' && !ParseNecTimeout(timeout)) {
-    check.Refuse("PARAYAGI_NEC_TIMEOUT",
-                 "\"" + std::string(timeout) +
-                     "\" ist keine Zeit in Sekunden (größer als 0, höchstens 86400).");
+  if (const std::string refusal = NecTimeoutRefusal(); !refusal.empty()) {
+    check.Refuse("PARAYAGI_NEC_TIMEOUT", refusal);
     return std::nullopt;
   }
   return request;

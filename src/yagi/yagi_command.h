@@ -9,10 +9,7 @@
 
 namespace parayagi {
 
-inline constexpr int kAnalysisStatus = 3;
 inline constexpr int kCheckFailedStatus = 4;
-// Told to end by a signal while the engine ran: 128 and the signal, as a shell reports it.
-inline constexpr int kSignalStatusBase = 128;
 
 const std::vector<CommandOption>& YagiOptions();
 

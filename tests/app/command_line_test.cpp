@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -49,7 +50,8 @@ std::vector<std::string> LinesOf(const std::string& text) {
   return lines;
 }
 
-const char* const kUsage = "Aufruf: parayagi [--help | --version | reflector ... | yagi ...]\n";
+const char* const kUsage =
+    "Aufruf: parayagi [--help | --version | reflector ... | offset ... | yagi ...]\n";
 
 TEST(CommandLine, WithoutArgumentsLeavesTheRunToTheDialogue) {
   const Outcome outcome = Invoke({});
@@ -64,6 +66,14 @@ TEST(CommandLine, HelpAndVersion) {
   EXPECT_EQ(help.out, HelpText());
   EXPECT_THAT(help.out, HasSubstr("parayagi reflector --diameter M --focal-length M"));
   EXPECT_THAT(help.out, HasSubstr("parayagi yagi --frequency MHZ --elements N"));
+  EXPECT_THAT(help.out, HasSubstr("parayagi offset --width M --height M --depth M"));
+  // Every line fits a terminal of 80 columns, a character to a column.
+  std::istringstream lines(help.out);
+  for (std::string line; std::getline(lines, line);) {
+    const auto columns =
+        std::count_if(line.begin(), line.end(), [](char c) { return (c & 0xC0) != 0x80; });
+    EXPECT_LE(columns, 80) << line;
+  }
 
   const Outcome version = Invoke({"--version"});
   EXPECT_EQ(version.status, 0);
@@ -71,7 +81,7 @@ TEST(CommandLine, HelpAndVersion) {
   EXPECT_THAT(version.err, IsEmpty());
 
   EXPECT_EQ(Invoke({"-h"}).out, HelpText());
-  for (const char* command : {"reflector", "yagi"}) {
+  for (const char* command : {"reflector", "offset", "yagi"}) {
     for (const char* flag : {"--help", "-h"}) {
       const Outcome command_help = Invoke({command, flag});
       EXPECT_EQ(command_help.status, 0);

@@ -16,7 +16,9 @@ PatternCut Cut(double phi, double start, double step, std::vector<double> gains)
           step,
           std::move(gains),
           std::vector<double>(n, 0),
-          std::vector<Polarisation>(n, Polarisation::kLinear)};
+          std::vector<Polarisation>(n, Polarisation::kLinear),
+          {},
+          {}};
 }
 
 TEST(AntennaFigures, GainTowardTheNearestSampleAndNoneBeyondTheCut) {

@@ -68,5 +68,40 @@ TEST(ModelRun, CrossedDipolesInQuadratureAreCircularWithTheSenseOfTheirPhase) {
   EXPECT_NE(one.Steps[0].Cuts[0].Sense[0], other.Steps[0].Cuts[0].Sense[0]);
 }
 
+// The phase centre of crossed dipoles in quadrature is where they cross, wherever that is.
+TEST(ModelRun, CrossedDipolesSeemToRadiateFromWhereTheyCross) {
+  for (const double height : {0.0, 0.3, -0.45}) {
+    NecModel model{{}, {}, {}, {}, Ground::kFreeSpace};
+    model.Wires.push_back({{-0.24, 0, height}, {0.24, 0, height}, 0.001, 15});
+    model.Wires.push_back({{0, -0.24, height + 0.01}, {0, 0.24, height + 0.01}, 0.001, 15});
+    model.Sources = {{0, 8}, {1, 8, {0, -1}}};
+    const ModelRun run = Computed(model, testing::AtOneFrequency(300));
+    ASSERT_EQ(run.Steps.size(), 1u);
+    const PatternCut& cut = run.Steps[0].Cuts[0];
+    ASSERT_EQ(cut.Sense[0], Polarisation::kRight);
+    const std::optional<double> centre = PhaseCentreM(cut, 60, 299.792458 / 300, cut.Sense[0]);
+    ASSERT_TRUE(centre);
+    EXPECT_NEAR(*centre, height + 0.005, 0.01) << height;
+  }
+}
+
+// The widths of a beam's lobe at any level widen with the level, -3 dB among them.
+TEST(ModelRun, WidthsOfTheLobeAtEveryLevel) {
+  const ModelRun run = Computed(testing::ThreeWires(), testing::AtOneFrequency(144));
+  ASSERT_EQ(run.Steps.size(), 1u);
+  for (const PatternCut& cut : run.Steps[0].Cuts) {
+    const std::optional<double> three = WidthBelowForwardDeg(cut, 3);
+    ASSERT_TRUE(three);
+    EXPECT_EQ(three, BeamwidthDeg(cut));
+    double narrower = 0;
+    for (const double level : {1.0, 3.0, 6.0, 10.0}) {
+      const std::optional<double> width = WidthBelowForwardDeg(cut, level);
+      ASSERT_TRUE(width) << level;
+      EXPECT_GT(*width, narrower) << level;
+      narrower = *width;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace parayagi

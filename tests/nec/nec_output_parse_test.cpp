@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <complex>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,14 @@ TEST(NecSweepParse, ReadsEveryFrequencyBlockInOrder) {
   EXPECT_DOUBLE_EQ((*steps)[1].FrequencyMhz, 145);
   EXPECT_DOUBLE_EQ((*steps)[1].ForwardGainDbi(), 4.10);
   EXPECT_DOUBLE_EQ((*steps)[1].ImpedanceOhm.imag(), 1.25);
+  // The field's components where the row carries them, NaN where it stops at the sense.
+  const PatternCut& cut = (*steps)[0].Cuts[0];
+  ASSERT_EQ(cut.ETheta.size(), 3u);
+  EXPECT_NEAR(std::abs(cut.ETheta[0]), 0.84234, 1e-12);
+  EXPECT_NEAR(std::arg(cut.ETheta[0]) * 180 / std::numbers::pi, -108.14, 1e-9);
+  EXPECT_EQ(cut.EPhi[0], std::complex<double>(0, 0));
+  EXPECT_TRUE(std::isnan(cut.ETheta[1].real()));
+  EXPECT_TRUE(std::isnan(cut.EPhi[2].imag()));
 }
 
 TEST(NecSweepParse, RefusesOutputThatDoesNotHoldEveryFigure) {

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""Every #include of src/ runs downward: app/ > reflector/, yagi/ > nec/ > dialogue/ >
-platform/; the calculators never include each other; inside a calculator the sub-folders run
+"""Every #include of src/ runs downward: app/ > reflector/, offset/, yagi/ > feeds/ > nec/ >
+dialogue/ > platform/; the calculators never include each other; inside a calculator the sub-folders run
 downward too (the old dialogue at the bottom, the entry points on top, which nothing below
 includes); and outside nec/ the engine is reached through its interface, not its runner.
 Usage: check_layers.py SRC_DIR"""
@@ -12,9 +12,11 @@ ALLOWED = {
     "platform": {"platform"},
     "dialogue": {"dialogue", "platform"},
     "nec": {"nec", "dialogue", "platform"},
-    "reflector": {"reflector", "nec", "dialogue", "platform"},
+    "feeds": {"feeds", "nec", "dialogue", "platform"},
+    "reflector": {"reflector", "feeds", "nec", "dialogue", "platform"},
+    "offset": {"offset", "feeds", "nec", "dialogue", "platform"},
     "yagi": {"yagi", "nec", "dialogue", "platform"},
-    "app": {"app", "reflector", "yagi", "nec", "dialogue", "platform"},
+    "app": {"app", "reflector", "offset", "yagi", "feeds", "nec", "dialogue", "platform"},
 }
 # Inside each calculator: which of its sub-folders a sub-folder may include. The top (the
 # calculator's entry points: its dialogue and its command) may include any of them. A Yagi's
@@ -25,6 +27,12 @@ INSIDE = {
         "dialogue": {"dialogue"},
         "dish": {"dish", "dialogue"},
         "results": {"results", "dish", "dialogue"},
+    },
+    "offset": {
+        "geometry": {"geometry"},
+        "aperture": {"aperture", "geometry"},
+        "pointing": {"pointing"},
+        "results": {"results", "aperture", "geometry", "pointing"},
     },
     "yagi": {
         "dialogue": {"dialogue"},

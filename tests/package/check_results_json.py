@@ -4,6 +4,7 @@ the CSV of the same run. Usage: check_results_json.py PROGRAM SCHEMA"""
 import csv
 import io
 import json
+import math
 import os
 import subprocess
 import sys
@@ -26,6 +27,24 @@ POINTS.close()
 FOUR = tempfile.NamedTemporaryFile("w", suffix=".csv", delete=False)
 FOUR.write("-20,2.8\n0,0\n10,0.7\n30,6.2\n")
 FOUR.close()
+
+# An offset section of z = rho^2 / 200 (f 50 cm), its rim over the circle of 80 cm about
+# y = 36 cm, measured turned 20 degrees about x; and six of its points, which fix it exactly.
+SURFACE = tempfile.NamedTemporaryFile("w", suffix=".csv", delete=False)
+SIX = tempfile.NamedTemporaryFile("w", suffix=".csv", delete=False)
+SURFACE.write("x;y;z\n")
+for i in range(60):
+    r, t = 38 * math.sqrt((i % 6 + 0.5) / 6), i * 2.4
+    x, y = r * math.cos(t), 36 + r * math.sin(t)
+    z = (x * x + y * y) / 200
+    row = f"{x};{y * math.cos(0.349) - z * math.sin(0.349)};{y * math.sin(0.349) + z * math.cos(0.349)}\n"
+    SURFACE.write(row)
+    if i < 6:
+        SIX.write(row)
+SURFACE.close()
+SIX.close()
+OFFSET = ["offset", "--width", "0.8", "--height", "0.85", "--depth", "0.075", "--frequency",
+          "10489.5"]
 
 CASES = [
     (["reflector", "--diameter", "0.9", "--depth", "0.140625", "--frequency", "10368",
@@ -51,6 +70,18 @@ CASES = [
       "--match", "hairpin", "--tolerance", "1"], None),
     (["yagi", "--frequency", "144.3", "--elements", "3", "--optimise", "--evaluations", "20",
       "--match", "gamma", "--tolerance", "1"], "/nonexistent"),
+    (OFFSET, None),
+    (OFFSET + ["--latitude", "52.52", "--longitude", "13.40", "--declination", "4.5",
+               "--edge-taper", "12", "--surface-rms", "0.3", "--step", "10"], None),
+    (["offset", "--width", "0.8", "--height", "0.865", "--fit", SURFACE.name, "--frequency",
+      "10489.5", "--latitude", "-33.9", "--longitude", "18.4"], None),
+    (["offset", "--width", "0.8", "--height", "0.865", "--fit", SIX.name, "--frequency",
+      "10489.5"], None),
+    (OFFSET + ["--feed", "helix", "--feed-frequency", "2400", "--sense", "left"], None),
+    # nec2c not on the path: the helix is null with its reason.
+    (OFFSET + ["--feed", "helix", "--feed-frequency", "2400"], "/nonexistent"),
+    (["reflector", "--diameter", "0.6", "--focal-length", "0.3", "--frequency", "2400",
+      "--feed", "helix"], None),
     # nec2c not on the path: the analysis is null with its reason.
     (["yagi", "--frequency", "144.3", "--elements", "6", "--analyse"], "/nonexistent"),
     (["yagi", "--frequency", "432.2", "--elements", "6", "--element-diameter", "8", "--nominal",
@@ -130,6 +161,8 @@ for arguments, path in CASES:
 os.unlink(POINTS.name)
 os.unlink(POINTS.name + ".svg")
 os.unlink(FOUR.name)
+os.unlink(SURFACE.name)
+os.unlink(SIX.name)
 if failures:
     sys.exit(1)
 print(f"{len(CASES)} runs valid against the schema, CSV equal to JSON")

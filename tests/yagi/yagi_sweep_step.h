@@ -16,7 +16,9 @@ inline PatternCut YagiCut(double phi, std::vector<double> gains) {
           kYagiCuts.ThetaStepDeg * (kPatternPoints - 1) / static_cast<double>(points - 1),
           std::move(gains),
           std::vector<double>(points, 0),
-          std::vector<Polarisation>(points, Polarisation::kLinear)};
+          std::vector<Polarisation>(points, Polarisation::kLinear),
+          {},
+          {}};
 }
 
 inline SweepStep YagiStep(double mhz, std::complex<double> z, std::vector<double> e_plane,

@@ -3,12 +3,9 @@
 #include <cmath>
 #include <numbers>
 
-namespace parayagi {
+#include "feeds/surface_accuracy.h"
 
-double RuzeEfficiency(double rms_mm, double wavelength_mm) {
-  const double phase = 4 * std::numbers::pi * rms_mm / wavelength_mm;
-  return std::exp(-phase * phase);
-}
+namespace parayagi {
 
 double BlockageEfficiency(double blockage, double diameter) {
   const double shadow = blockage / diameter;

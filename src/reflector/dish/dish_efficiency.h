@@ -5,12 +5,9 @@
 #include <optional>
 
 #include "dialogue/wavelength.h"
-#include "reflector/dish/feed_illumination.h"
+#include "feeds/feed_illumination.h"
 
 namespace parayagi {
-
-// Ruze: exp(-(4 pi rms / lambda)^2) for a random surface error of rms `rms_mm`.
-double RuzeEfficiency(double rms_mm, double wavelength_mm);
 
 // A central obstacle of diameter `blockage` on a dish of diameter `diameter` (same unit),
 // uniform illumination assumed: (1 - (blockage / diameter)^2)^2.

@@ -1,6 +1,8 @@
 #include "reflector/dish/dish_run.h"
 
-#include "reflector/dish/feed_illumination.h"
+#include <numbers>
+
+#include "feeds/feed_illumination.h"
 
 namespace parayagi {
 
@@ -10,6 +12,15 @@ void WorkOutDish(DishRun& run) {
   const double f_over_d = run.Inputs.FocalLengthM / run.Inputs.DiameterM;
   run.Best = run.Efficiency ? std::optional<BestTaper>(BestEdgeTaper(f_over_d)) : std::nullopt;
   run.Can = DesignCoffeeCan(run.Inputs.FrequencyMhz, run.CanDiameterMm);
+}
+
+std::optional<double> WantedFeedWidthDeg(const DishRun& run) {
+  if (!run.Best || run.Best->AtSearchLimit) return std::nullopt;
+  const double q = FeedExponent(run.Best->EdgeTaperDb,
+                                RimHalfAngle(run.Inputs.FocalLengthM / run.Inputs.DiameterM));
+  const double width = FeedBeamWidth10Db(q) * 180 / std::numbers::pi;
+  if (!(width <= kWidestFeedBeamDeg)) return std::nullopt;
+  return width;
 }
 
 }  // namespace parayagi

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "feeds/coffee_can_feed.h"
 #include "reflector/dialogue/reflector_design.h"
-#include "reflector/dish/coffee_can_feed.h"
 #include "reflector/dish/dish_efficiency.h"
 #include "reflector/dish/dish_fit.h"
 #include "reflector/dish/dish_profile.h"
@@ -37,6 +37,7 @@ struct DishRun {
   std::optional<BestTaper> Best;             // likewise
   std::optional<double> CanDiameterMm;       // --can-diameter: the builder's can
   CoffeeCanFeed Can;
+  bool HelixFeed;  // --feed helix: the can is left out, the helix's group comes from the command
   std::optional<MeasuredDish> Measured;
   std::optional<std::string> TemplateFile;
   int TemplatePages;                    // 1 for SVG
@@ -46,5 +47,10 @@ struct DishRun {
 // Everything but the parts that come from files: the profile, the efficiencies, the best
 // taper and the coffee can, from Design, Inputs and CanDiameterMm.
 void WorkOutDish(DishRun& run);
+
+// The -10 dB width of the cos^q feed with the best taper, degrees; none where there is no
+// best taper short of the search's limit, or where the feed would not fall by 10 dB before
+// looking sideways.
+std::optional<double> WantedFeedWidthDeg(const DishRun& run);
 
 }  // namespace parayagi

@@ -1,8 +1,6 @@
 #pragma once
-// Reading measured dish points: one "radius, depth" pair in cm per line. Commas, semicolons,
-// tabs or spaces separate; with semicolons, tabs or spaces a decimal comma is read as a point.
-// A byte-order mark before the first line is skipped (spreadsheets write one); the first line
-// may be a header (words, no number); "#" starts a comment.
+// Reading measured dish points: one "radius, depth" pair in cm per line, in the measured
+// file's spellings (dialogue/measured_file.h).
 
 #include <cstddef>
 #include <string_view>

@@ -5,9 +5,10 @@
 #include <string>
 #include <utility>
 
+#include "feeds/feed_illumination.h"
+#include "feeds/surface_accuracy.h"
 #include "reflector/dish/dish_efficiency.h"
 #include "reflector/dish/dish_geometry.h"
-#include "reflector/dish/feed_illumination.h"
 
 namespace parayagi {
 namespace {
@@ -114,9 +115,7 @@ ResultValue BestTaperFigure(const DishRun& run) {
 ResultValue WantedWidth(const DishRun& run) {
   if (!run.Best) return Missing{NoFeedModel(run)};
   if (run.Best->AtSearchLimit) return Missing{kTaperAtLimit};
-  return FeedWidth(FeedExponent(run.Best->EdgeTaperDb,
-                                RimHalfAngle(run.Inputs.FocalLengthM / run.Inputs.DiameterM)),
-                   kWantedTooWide);
+  return Figure(WantedFeedWidthDeg(run), kWantedTooWide);
 }
 
 ResultGroup FeedGroup(const DishRun& run) {
@@ -168,16 +167,12 @@ ResultGroup FitGroup(const DishRun& run) {
       {"vertex_depth_cm", "Tiefe des Scheitels auf der Tiefenskala", "cm", fit.VertexDepthCm, 2},
       {"measured_from_rim", "Tiefen von einer Latte über dem Rand", "", fit.MeasuredFromRim, 0},
       {"tilt_deg", "Neigung der Achse gegen die Tiefenrichtung", "Grad", fit.TiltDeg, 2},
-      {"rms_deviation_mm", "Abweichung rms", "mm", fit.RmsDeviationMm, 3},
-      {"surface_sigma_mm", "Oberflächenfehler rms, geschätzt (n - 4)", "mm",
-       Figure(fit.SurfaceSigmaMm, kFourPoints), 3},
-      {"max_deviation_mm", "größte Abweichung", "mm", fit.MaxDeviationMm, 3},
-      {"ruze_loss_db", "Verlust durch den Oberflächenfehler (Ruze)", "dB",
-       fit.SurfaceSigmaMm
-           ? ResultValue(-10 * std::log10(RuzeEfficiency(*fit.SurfaceSigmaMm, wavelength)))
-           : ResultValue(Missing{kFourPoints}),
-       2},
   };
+  for (Quantity& quantity :
+       FitDeviationQuantities(fit.RmsDeviationMm, fit.SurfaceSigmaMm, fit.MaxDeviationMm,
+                              wavelength, static_cast<int>(kFewestFitPoints), kFourPoints)) {
+    group.quantities.push_back(std::move(quantity));
+  }
   if (run.PlotFile) {
     group.quantities.push_back({"plot_file", "Abweichungen gezeichnet in", "", *run.PlotFile, 0});
   }
@@ -251,7 +246,7 @@ Results ReflectorResults(const DishRun& run) {
   top.notes.push_back(
       "Oberflächenfehler. Streben, Phasenfehler und Kreuzpolarisation bleiben außen vor.");
   top.notes.push_back("Die Faustformel nimmt 54 % Flächenwirkungsgrad an, gleich welche Speisung.");
-  top.groups.push_back(FeedGroup(run));
+  if (!run.HelixFeed) top.groups.push_back(FeedGroup(run));
   if (run.Measured) top.groups.push_back(FitGroup(run));
   return results;
 }

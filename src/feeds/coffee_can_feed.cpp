@@ -1,9 +1,9 @@
-#include "reflector/dish/coffee_can_feed.h"
+#include "feeds/coffee_can_feed.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "reflector/dish/dish_efficiency.h"
+#include "dialogue/wavelength.h"
 
 namespace parayagi {
 namespace {

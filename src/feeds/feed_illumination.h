@@ -5,6 +5,7 @@
 // the feed's own level at the rim angle. Reflections, phase errors and the feed's own
 // cross-polarisation are not modelled.
 
+#include <functional>
 #include <optional>
 
 namespace parayagi {
@@ -46,14 +47,17 @@ std::optional<double> PredictedBeamWidth(double f_over_d, double edge_taper_db, 
                                          double wavelength, double blockage_diameter);
 
 // The edge taper (dB) that gives the highest product of illumination and spillover
-// efficiency for this f/D, searched between 0.5 and 40 dB. At a deep dish (f/D near 0.25)
-// the product keeps rising towards no taper at all: the search then ends at its limit and
-// says so.
+// efficiency, searched between 0.5 and 40 dB. At a deep dish (f/D near 0.25) the product keeps
+// rising towards no taper at all: the search then ends at its limit and says so.
 struct BestTaper {
   double EdgeTaperDb;
   bool AtSearchLimit;
 };
+// Of a centred dish of this f/D.
 BestTaper BestEdgeTaper(double f_over_d);
+// Of any dish whose product `efficiency` gives for a taper: golden section, the product rising
+// to one maximum and falling behind it.
+BestTaper BestEdgeTaperOf(const std::function<double(double edge_taper_db)>& efficiency);
 
 // Beyond this a cos^q feed's -10 dB width shows as 180 degrees: a feed that does not fall by
 // 10 dB before it looks sideways, which no feed at the focus is.

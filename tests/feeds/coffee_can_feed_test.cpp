@@ -1,4 +1,4 @@
-#include "reflector/dish/coffee_can_feed.h"
+#include "feeds/coffee_can_feed.h"
 
 #include <gtest/gtest.h>
 

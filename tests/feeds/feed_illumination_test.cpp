@@ -1,7 +1,7 @@
 // The cos^q feed model's figures against the same model worked out another way: the aperture
 // field integrated over the radius (not over the feed angle), closed forms where they exist,
 // and the geometry of the rim.
-#include "reflector/dish/feed_illumination.h"
+#include "feeds/feed_illumination.h"
 
 #include <gtest/gtest.h>
 
@@ -9,28 +9,14 @@
 #include <numbers>
 #include <ostream>
 
-#include "reflector/dish/dish_efficiency.h"
+#include "support/gauss_legendre.h"
 
 namespace parayagi {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-// Gauss-Legendre with 5 points on each of `pieces` panels.
-template <typename F>
-double GaussLegendre(F f, double a, double b, int pieces = 400) {
-  static const double x[] = {0, 0.5384693101056831, -0.5384693101056831, 0.9061798459386640,
-                             -0.9061798459386640};
-  static const double w[] = {0.5688888888888889, 0.4786286704993665, 0.4786286704993665,
-                             0.2369268850561891, 0.2369268850561891};
-  const double h = (b - a) / pieces;
-  double sum = 0;
-  for (int p = 0; p < pieces; ++p) {
-    const double mid = a + (p + 0.5) * h;
-    for (int i = 0; i < 5; ++i) sum += w[i] * f(mid + x[i] * h / 2) * h / 2;
-  }
-  return sum;
-}
+using testing::GaussLegendre;
 
 // The aperture seen on a dish of focal length 1: a feed at angle psi lights the radius
 // rho = 2 tan(psi / 2) from distance r = 1 / cos^2(psi / 2), with field sqrt(P(psi)) / r.
@@ -247,31 +233,6 @@ TEST(PredictedBeamWidth, EqualsTheFirstIntegralFoundWithFewerSteps) {
                 FirstBeamWidth(d.f_over_d, d.taper_db, d.diameter, d.blockage) * 180 / kPi, 1e-8)
         << d.f_over_d << " " << d.taper_db << " " << d.diameter;
   }
-}
-
-TEST(DishLosses, RuzeAndBlockageAsPublished) {
-  // An rms of lambda/16 costs (pi/4)^2 nepers = 2.679 dB; lambda/32 a quarter of that.
-  EXPECT_NEAR(-10 * std::log10(RuzeEfficiency(1, 16)), 2.679, 0.01);
-  EXPECT_NEAR(-10 * std::log10(RuzeEfficiency(1, 32)), 0.670, 0.01);
-  EXPECT_NEAR(-10 * std::log10(RuzeEfficiency(0.5, WavelengthMm(10368))), 0.203, 0.01);
-  EXPECT_EQ(RuzeEfficiency(0, 10), 1);
-  EXPECT_NEAR(BlockageEfficiency(0.1, 1), 0.9801, 1e-12);
-  EXPECT_NEAR(WavelengthMm(10368), 28.915, 0.001);
-}
-
-TEST(DishLosses, PredictedGainIsTheProductTimesTheAreaGain) {
-  const DishInputs inputs{0.9, 0.36, 10368, 10, 0.5, 0.05};
-  const std::optional<DishEfficiency> rated = RateDish(inputs);
-  ASSERT_TRUE(rated);
-  const double product = rated->Feed.IlluminationEfficiency * rated->Feed.SpilloverEfficiency *
-                         rated->SurfaceEfficiency * rated->BlockageEfficiency;
-  EXPECT_DOUBLE_EQ(rated->ApertureEfficiency, product);
-  const double area_gain = std::pow(kPi * 900 / WavelengthMm(10368), 2);
-  EXPECT_NEAR(rated->PredictedGainDbi, 10 * std::log10(product * area_gain), 1e-9);
-  EXPECT_NEAR(rated->PredictedGainDbi, 38.6, 0.2);
-  ASSERT_TRUE(rated->PredictedBeamWidthDeg);
-  EXPECT_NEAR(*rated->PredictedBeamWidthDeg, 2.2, 0.1);
-  EXPECT_FALSE(RateDish({0.9, 0.2, 10368, 10, 0, 0}));
 }
 
 }  // namespace

@@ -1,30 +1,15 @@
-#include "reflector/dish/feed_illumination.h"
+#include "feeds/feed_illumination.h"
 
 #include <cmath>
 #include <numbers>
 #include <vector>
 
+#include "feeds/quadrature.h"
+
 namespace parayagi {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-
-// Composite Simpson's nodes and weights over [a, b]; the integrands here are smooth, so 2000
-// panels put the quadrature error far below the 1e-6 the figures are shown with.
-struct SimpsonNode {
-  double at, weight;
-};
-
-std::vector<SimpsonNode> SimpsonNodes(double a, double b, int panels) {
-  const double h = (b - a) / panels;
-  std::vector<SimpsonNode> nodes;
-  nodes.reserve(static_cast<std::size_t>(panels) + 1);
-  for (int i = 0; i <= panels; ++i) {
-    const double weight = i == 0 || i == panels ? 1 : i % 2 == 1 ? 4 : 2;
-    nodes.push_back({a + i * h, weight * h / 3});
-  }
-  return nodes;
-}
 
 // The feed angles from the axis to the rim, with what every taper's integrals need of them:
 // the search for the best taper integrates the same angles some thirty times, so the
@@ -32,7 +17,7 @@ std::vector<SimpsonNode> SimpsonNodes(double a, double b, int panels) {
 class RimAngles {
  public:
   RimAngles(double psi_from, double psi_rim, int panels) {
-    for (const SimpsonNode& node : SimpsonNodes(psi_from, psi_rim, panels)) {
+    for (const QuadratureNode& node : SimpsonNodes(psi_from, psi_rim, panels)) {
       log_cos_.push_back(std::log(std::cos(node.at)));
       // tan(psi / 2) with the weight: the aperture radius a feed angle lights, over 2f.
       half_tan_.push_back(std::tan(node.at / 2));
@@ -203,11 +188,13 @@ std::optional<double> PredictedBeamWidth(double f_over_d, double edge_taper_db, 
 BestTaper BestEdgeTaper(double f_over_d) {
   const double psi0 = RimHalfAngle(f_over_d);
   const RimAngles angles(0, psi0, kIlluminationPanels);
-  const auto efficiency = [&](double taper) {
+  return BestEdgeTaperOf([&](double taper) {
     const std::optional<FeedIllumination> lit = Illuminate(angles, psi0, taper);
     return lit ? lit->IlluminationEfficiency * lit->SpilloverEfficiency : 0.0;
-  };
-  // Golden-section search: the product rises to one maximum and falls behind it.
+  });
+}
+
+BestTaper BestEdgeTaperOf(const std::function<double(double edge_taper_db)>& efficiency) {
   const double ratio = (std::sqrt(5.0) - 1) / 2;
   double a = kLeastTaperDb;
   double b = kMostTaperDb;
