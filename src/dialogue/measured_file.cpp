@@ -7,34 +7,13 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <charconv>
-#include <cmath>
 #include <optional>
 
+#include "dialogue/text_fields.h"
 #include "platform/process/system_error_text.h"
 
 namespace parayagi {
 namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-std::string_view Trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\r");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
-
-std::optional<double> Number(std::string_view field, bool decimal_comma) {
-  std::string word(Trimmed(field));
-  if (decimal_comma) {
-    for (char& c : word) c = c == ',' ? '.' : c;
-  }
-  double value = 0;
-  const char* end = word.data() + word.size();
-  const auto [stop, error] = std::from_chars(word.data(), end, value);
-  if (error != std::errc() || stop != end || word.empty() || !std::isfinite(value)) return {};
-  return value;
-}
 
 // A line's fields by its separator, and whether a comma in them is a decimal comma.
 struct Fields {
@@ -62,7 +41,7 @@ std::optional<std::vector<double>> Row(const Fields& fields, std::size_t columns
   if (fields.words.size() != columns) return {};
   std::vector<double> row;
   for (const std::string_view word : fields.words) {
-    const std::optional<double> value = Number(word, fields.decimal_comma);
+    const std::optional<double> value = FieldNumber(word, fields.decimal_comma);
     if (!value) return {};
     row.push_back(*value);
   }
@@ -80,7 +59,7 @@ bool IsHeader(const Fields& fields, std::string_view line) {
   });
   if (controls) return false;
   return letters && std::none_of(fields.words.begin(), fields.words.end(), [&](std::string_view w) {
-           return Number(w, fields.decimal_comma).has_value();
+           return FieldNumber(w, fields.decimal_comma).has_value();
          });
 }
 
@@ -142,17 +121,11 @@ std::variant<std::vector<std::vector<double>>, ReadRefusal> ReadNumberRows(std::
                                                                            std::size_t columns,
                                                                            std::string_view names,
                                                                            std::size_t most_rows) {
-  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   std::vector<std::vector<double>> rows;
   bool first = true;
-  int line_number = 0;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t stop = std::min(text.find('\n', start), text.size());
-    std::string_view line = text.substr(start, stop - start);
-    start = stop + 1;
-    ++line_number;
-    line = Trimmed(line.substr(0, line.find('#')));
+  for (const TextLine& text_line : TextLines(text)) {
+    const int line_number = text_line.Number;
+    const std::string_view line = Trimmed(text_line.Text.substr(0, text_line.Text.find('#')));
     if (line.empty()) continue;
     const Fields fields = Split(line);
     std::optional<std::vector<double>> row = Row(fields, columns);

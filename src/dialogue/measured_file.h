@@ -1,5 +1,6 @@
 #pragma once
-// A file of measured points, as the calculators' fits read it: its text read with a limit (a
+// A file of measured points, as the calculators' fits read it (and the Yagi's --design its
+// antenna): its text read with a limit (a
 // regular file or a pipe of at most kMostMeasuredBytes; a directory, a device or a socket is
 // refused by what it is, before anything is read from it), and its rows of numbers. Commas,
 // semicolons, tabs or spaces separate; with semicolons, tabs or spaces a decimal comma is read

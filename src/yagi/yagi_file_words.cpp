@@ -1,7 +1,6 @@
 #include "yagi/yagi_file_words.h"
 
-#include "dialogue/number_parse.h"
-#include "platform/process/file_read.h"
+#include "dialogue/measured_file.h"
 #include "yagi/sheet/build_sheet.h"
 
 namespace parayagi {
@@ -32,9 +31,9 @@ std::optional<LoadedDesign> ReadDesignWord(const std::string& path, ArgumentChec
     check.Refuse("--design", "\"" + path + "\" endet nicht auf .json, .csv oder .nec.");
     return std::nullopt;
   }
-  auto bytes = ReadWholeFile(path);
-  if (const auto* failure = std::get_if<ReadFailure>(&bytes)) {
-    check.Refuse("--design", "\"" + path + "\" lässt sich nicht lesen: " + failure->Reason + ".");
+  auto bytes = ReadMeasuredFile(path);
+  if (const auto* refusal = std::get_if<ReadRefusal>(&bytes)) {
+    check.Refuse("--design", "\"" + path + "\" " + refusal->Reason);
     return std::nullopt;
   }
   auto read = ReadDesignInput(*format, std::get<std::string>(bytes));
