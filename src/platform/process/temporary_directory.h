@@ -1,6 +1,9 @@
 #pragma once
 // A private directory for the files a run hands to another program, removed with everything
-// in it when the object goes.
+// in it when the object goes, and also when this program dies without removing it (SIGKILL,
+// a fault): a small process forked with the directory waits for that and then removes it.
+
+#include <sys/types.h>
 
 #include <filesystem>
 #include <memory>
@@ -23,8 +26,11 @@ class TemporaryDirectory {
   const std::filesystem::path& Path() const { return path_; }
 
  private:
-  explicit TemporaryDirectory(std::filesystem::path path) : path_(std::move(path)) {}
+  TemporaryDirectory(std::filesystem::path path, pid_t keeper, int keeper_fd)
+      : path_(std::move(path)), keeper_(keeper), keeper_fd_(keeper_fd) {}
   std::filesystem::path path_;
+  pid_t keeper_;   // the process that removes it should this one die; -1: none could start
+  int keeper_fd_;  // its pipe's end, which only this process holds
 };
 
 }  // namespace parayagi
