@@ -55,7 +55,7 @@ fuzz() {
   need "${build_packages[@]}" "${fuzz_packages[@]}"
   CC=clang CXX=clang++ configure_and_build build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DBUILD_TESTING=OFF -DPARAYAGI_FUZZ=ON
-  for target in program number_parse format_real; do
+  for target in program number_parse format_real command_line; do
     mkdir -p "build-fuzz/corpus/$target"
     echo "== ${target}_fuzz, ${seconds} s, ${jobs} jobs" >&2
     local log="build-fuzz/${target}_fuzz.log"

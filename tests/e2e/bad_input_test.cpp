@@ -172,7 +172,9 @@ TEST_F(BadInputTest, AfterAStormOfSizeChangesTheScreenIsAsBefore) {
       if (i % 10 == 0) term.WaitForQuiet(1);
     }
     term.Resize(80, 25);
-    term.WaitForQuiet();
+    // The screen as it was once the program has caught up with the storm, however long that
+    // takes on a loaded machine; a redraw lost for good fails here.
+    EXPECT_TRUE(term.WaitForLines(before)) << term.Screen().Text();
     EXPECT_EQ(term.Screen().Lines(), before) << term.Screen().Text();
     EXPECT_TRUE(term.Running());
     term.Type("\x03");
