@@ -107,5 +107,8 @@ int main(int argc, char** argv) {
   std::string error;
   const parayagi::Settings settings = parayagi::ReadSettings(std::getenv, error);
   if (!error.empty()) return Fail(error, kUsageStatus);
+  if (const std::string problem = parayagi::DrawingDirProblem(settings); !problem.empty()) {
+    return Fail(problem, kUsageStatus);
+  }
   return RunDialogue(settings);
 }

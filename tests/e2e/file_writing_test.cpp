@@ -58,5 +58,15 @@ TEST(ChartFile, OnAFullDiskTheOldChartStays) {
                                  "Datenträger.\n"));
 }
 
+TEST(DrawingFolder, OneThatDoesNotExistIsNamedAtStart) {
+  const ProgramRun ran = RunWithPipes({"/usr/bin/env", "PARAYAGI_DRAWING_DIR=/nonexistent/drawings",
+                                       PARAYAGI_BINARY_DIR "/parayagi"},
+                                      false);
+  EXPECT_EQ(ran.status, 2);
+  EXPECT_EQ(ran.err,
+            "parayagi: PARAYAGI_DRAWING_DIR \"/nonexistent/drawings\" nimmt keine Zeichnungen auf: "
+            "das Verzeichnis oder die Datei gibt es nicht.\n");
+}
+
 }  // namespace
 }  // namespace parayagi::testing
