@@ -10,7 +10,6 @@
 // Input: the input file's bytes up to the first 0x01 byte (the file "in", for --fit), then
 // the argument words, each ended by a 0x00 byte (the last one may end with the input).
 #include <fcntl.h>
-#include <sched.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -90,6 +89,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   char pattern[] = "/tmp/parayagi-command-fuzz-XXXXXX";
   if (mkdtemp(pattern) == nullptr) std::abort();
   place = new Place{pattern, fs::path(pattern) / "bin", {}, open(".", O_RDONLY | O_DIRECTORY)};
+  // Gone when the fuzzer ends (a crash leaves it, with the input that caused it).
+  std::atexit([] {
+    std::error_code ignored;
+    fs::remove_all(place->root, ignored);
+  });
   fs::create_directory(place->bin);
   fs::create_directory(place->bin / "cache");
   place->path_variable = place->bin.string() + ":/usr/bin:/bin";
@@ -119,11 +123,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   }
   unsetenv("PARAYAGI_FUZZ_RECORD");
   Tidy();
-  // One core for this job's nec2c runs: the fuzzer's jobs share the machine.
-  cpu_set_t one;
-  CPU_ZERO(&one);
-  CPU_SET(sched_getcpu(), &one);
-  sched_setaffinity(0, sizeof one, &one);
   return 0;
 }
 

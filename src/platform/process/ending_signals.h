@@ -9,7 +9,8 @@
 namespace parayagi {
 
 // The set as the program stands now: a signal it ignores (nohup's SIGHUP, a shell's ignored
-// SIGPIPE) is left out and stays ignored.
+// SIGPIPE) is left out and stays ignored, and so is one beyond SIGINT, SIGTERM and SIGHUP that
+// has a handler of its own.
 sigset_t EndingSignals();
 
 // The ending signals held back while it lives (on this thread, and on the threads it starts):

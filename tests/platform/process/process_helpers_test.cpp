@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "platform/process/child_process.h"
+#include "platform/process/ending_signals.h"
 #include "platform/process/file_replace.h"
 #include "platform/process/temporary_directory.h"
 #include "support/file_contents.h"
@@ -164,6 +166,30 @@ TEST(ReplaceFile, DevicesPipesAndOpenFilesAreWrittenInPlaceOtherThingsInDevRefus
   EXPECT_EQ(ReplaceFile(socket_path.string(), "x"),
             "das ist weder eine Datei noch ein Zeichengerät oder eine Pipe");
   close(listening);
+}
+
+void NoteSignal(int) {}
+
+// Each case sets a signal's disposition, then restores it.
+TEST(EndingSignals, TheKillingOnesAtTheirDefaultTheToldToEndOnesUnlessIgnored) {
+  const struct Case {
+    int signal;
+    void (*handler)(int);
+    bool held;
+  } cases[] = {
+      {SIGTERM, SIG_DFL, true},      {SIGTERM, &NoteSignal, true},  {SIGHUP, SIG_IGN, false},
+      {SIGUSR1, SIG_DFL, true},      {SIGUSR1, &NoteSignal, false}, {SIGPIPE, SIG_IGN, false},
+      {SIGALRM, &NoteSignal, false}, {SIGRTMIN + 3, SIG_DFL, true}, {SIGCHLD, SIG_DFL, false},
+  };
+  for (const Case& c : cases) {
+    struct sigaction set {
+    }, before{};
+    set.sa_handler = c.handler;
+    sigaction(c.signal, &set, &before);
+    const sigset_t endings = EndingSignals();
+    EXPECT_EQ(sigismember(&endings, c.signal) == 1, c.held) << c.signal;
+    sigaction(c.signal, &before, nullptr);
+  }
 }
 
 TEST(ChildProcess, ExitStatusSignalAndTimeLimit) {
