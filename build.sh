@@ -43,14 +43,17 @@ need() {
 
 # What the tools say goes to one log per command ($log); the terminal gets a short summary,
 # and on a failure the part of the log that shows it, and the log's name.
-log=/dev/null
-start_log() {
-  mkdir -p "$(dirname "$1")"
-  log=$1
-  : >"$log"
+log=/dev/null log_begun=yes
+start_log() {  # made at its first use: before it, the tools may not be installed
+  log=$1 log_begun=""
 }
 
 quietly() {  # command...: run with its output in the log
+  if [ -z "$log_begun" ]; then
+    mkdir -p "$(dirname "$log")"
+    : >"$log"
+    log_begun=yes
+  fi
   if "$@" >>"$log" 2>&1; then return 0; fi
   echo "failed: $*" >&2
   # A build shows its first failed step onwards, anything else its last lines.

@@ -44,16 +44,16 @@ class BadInputTest : public ::testing::Test {
   }
   std::string Report() const { return FileContents(dir_.Path() / "report.txt"); }
   std::size_t Drawings() const {
-    if (!fs::exists(dir_.Path() / "drawings")) return 0;
     const auto entries = fs::directory_iterator(dir_.Path() / "drawings");
     return static_cast<std::size_t>(std::distance(fs::begin(entries), fs::end(entries)));
   }
 
   TemporaryDirectory dir_{"bad-input"};
+  // The program refuses to start with a drawing folder that does not exist.
+  const bool drawings_made_ = fs::create_directory(dir_.Path() / "drawings");
 };
 
 TEST_F(BadInputTest, AWholeSessionPastedAtOnce) {
-  fs::create_directory(dir_.Path() / "drawings");
   PtyTerminal term(kProgram, {}, Environment());
   ASSERT_TRUE(term.WaitForText(kMenu));
   // The reflector with its report, no diagram, no further calculation, back to the menu; the
