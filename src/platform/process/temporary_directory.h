@@ -1,9 +1,7 @@
 #pragma once
 // A private directory for the files a run hands to another program, removed with everything
 // in it when the object goes, and also when this program dies without removing it (SIGKILL,
-// a fault): a small process forked with the directory waits for that and then removes it.
-
-#include <sys/types.h>
+// a fault): a small keeper process started with the directory waits for that, then removes it.
 
 #include <filesystem>
 #include <memory>
@@ -11,6 +9,8 @@
 #include <string_view>
 
 namespace parayagi {
+
+class ChildProcess;
 
 class TemporaryDirectory {
  public:
@@ -26,11 +26,11 @@ class TemporaryDirectory {
   const std::filesystem::path& Path() const { return path_; }
 
  private:
-  TemporaryDirectory(std::filesystem::path path, pid_t keeper, int keeper_fd)
-      : path_(std::move(path)), keeper_(keeper), keeper_fd_(keeper_fd) {}
+  TemporaryDirectory(std::filesystem::path path, std::unique_ptr<ChildProcess> keeper,
+                     int keeper_fd);
   std::filesystem::path path_;
-  pid_t keeper_;   // the process that removes it should this one die; -1: none could start
-  int keeper_fd_;  // its pipe's end, which only this process holds
+  std::unique_ptr<ChildProcess> keeper_;  // removes it should the program die; may be none
+  int keeper_fd_;                         // the end of its input, which only this program holds
 };
 
 }  // namespace parayagi
