@@ -115,7 +115,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
             cache + "/default' > \"$4\"\n");
   chmod(stand_in.c_str(), 0755);
   setenv("TMPDIR", place->root.c_str(), 1);
-  setenv("XDG_CACHE_HOME", place->root.c_str(), 1);  // fontconfig's cache, for the charts
+  // fontconfig's cache, for the charts: beside the stand-in, which the calls leave alone.
+  setenv("XDG_CACHE_HOME", place->bin.c_str(), 1);
   setenv("PARAYAGI_NEC_TIMEOUT", "5", 1);
   // The seeds' decks, run once by real nec2c.
   setenv("PARAYAGI_FUZZ_RECORD", "1", 1);
