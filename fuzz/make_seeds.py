@@ -5,6 +5,7 @@ files one of each format (the first byte: 0 design file, 1 CSV, 2 NEC-2 deck).
 
 Header (3 bytes): adapter index, video mode, printer byte (see program_fuzz.cpp); then the keys:
 "\n" is Enter, b"\x00" + scan code an extended key, b"\x03" Ctrl-Break.
+For command_line_fuzz: the input file's bytes, 0x01, then the argument words, each ended by 0x00.
 Run from anywhere: python3 fuzz/make_seeds.py
 """
 import struct
@@ -53,6 +54,47 @@ DESIGNS = {
             b"EX 0 2 6 0 1 0\nFR 0 1 0 0 144.3 0\nEN\n",
 }
 
+FIT = b"0,0\n10,0.52\n20,2.08\n30,4.69\n40,8.33\n50,13.02\n"
+YAGI = ["yagi", "--frequency", "144", "--elements", "6"]
+REFLECTOR = ["reflector", "--diameter", "1.2", "--focal-length", "0.5", "--frequency", "1296"]
+# name: (input file, arguments)
+COMMANDS = {
+    "help": (b"", ["--help"]),
+    "version": (b"", ["--version"]),
+    "yagi_help": (b"", ["yagi", "--help"]),
+    "yagi_text": (b"", YAGI),
+    "yagi_json_dl6wu": (b"", ["yagi", "--frequency", "432", "--elements", "12", "--method", "dl6wu",
+                             "--format", "json"]),
+    "yagi_csv_boom": (b"", YAGI + ["--format", "csv", "--boom-diameter", "20", "--mounting",
+                                   "through", "--element-diameter", "6"]),
+    "yagi_nominal": (b"", YAGI + ["--nominal"]),
+    "yagi_deck": (b"", YAGI + ["--nec", "yagi.nec"]),
+    "yagi_deck_stdout": (b"", YAGI + ["--nec", "-"]),
+    "yagi_analyse": (b"", YAGI + ["--analyse"]),
+    "yagi_analyse_json": (b"", YAGI + ["--analyse", "--format", "json"]),
+    "yagi_check": (b"", YAGI + ["--check"]),
+    "yagi_check_band": (b"", YAGI + ["--check", "--band", "144:146"]),
+    "yagi_plot_file": (b"", YAGI + ["--plot-file", "chart.png"]),
+    "yagi_plot_swr_svg": (b"", YAGI + ["--plot", "swr", "--plot-file", "chart.svg"]),
+    "yagi_match": (b"", YAGI + ["--match", "gamma", "--velocity-factor", "0.8"]),
+    "yagi_folded": (b"", YAGI + ["--match", "folded-dipole"]),
+    "yagi_tolerance": (b"", YAGI + ["--tolerance", "1", "--position-tolerance", "2", "--seed",
+                                   "7"]),
+    "yagi_optimise": (b"", YAGI + ["--optimise", "--evaluations", "20", "--min-fb", "15",
+                                  "--max-swr", "2", "--free-boom"]),
+    "reflector_text": (b"", REFLECTOR),
+    "reflector_json": (b"", REFLECTOR + ["--format", "json", "--edge-taper", "12",
+                                         "--surface-rms", "1", "--feed-diameter", "0.1"]),
+    "reflector_depth_csv": (b"", ["reflector", "--diameter", "1.2", "--depth", "0.18",
+                                  "--frequency", "10368", "--format", "csv"]),
+    "reflector_template_svg": (b"", REFLECTOR + ["--template", "dish.svg", "--step", "5"]),
+    "reflector_template_pdf": (b"", REFLECTOR + ["--template", "dish.pdf"]),
+    "reflector_fit": (FIT, ["reflector", "--fit", "in", "--frequency", "10368"]),
+    "reflector_fit_plot": (FIT, ["reflector", "--fit", "in", "--frequency", "10368",
+                                 "--plot-file", "fit.pdf"]),
+    "refused": (b"", ["yagi", "--frequency", "0,9", "--elements", "99"]),
+}
+
 root = Path(__file__).resolve().parent / "corpus"
 
 
@@ -69,3 +111,5 @@ for i, (value, width, decimals, capacity) in enumerate(REALS):
     write("format_real", f"real_{i}", struct.pack("<db", value, width) + bytes([decimals, capacity]))
 for name, text in DESIGNS.items():
     write("design_file", name, text)
+for name, (contents, words) in COMMANDS.items():
+    write("command_line", name, contents + b"\x01" + b"\x00".join(w.encode() for w in words))

@@ -46,11 +46,12 @@ constexpr const char* kSettings =
   PARAYAGI_GRAPHICS     Darstellung der Zeichnungen im Terminal: auto (Vorgabe),
                           kitty, sixel, iterm oder symbols (Braille-Zeichen).
   PARAYAGI_DRAWING_DIR  Verzeichnis, in dem jede Zeichnung zusätzlich als PNG
-                          gespeichert wird (parayagi-001.png, ...).
-  NO_COLOR              Gesetzt und nicht leer: monochrome Darstellung.
-  PARAYAGI_NEC_TIMEOUT  Zeitgrenze für nec2c in Sekunden (yagi --analyse,
-                          --feed helix), bis 86400. Nicht gesetzt: 10 s und
-                          10 ms je Drahtsegment.
+                          gespeichert wird (parayagi-001.png, ...); muss es geben.
+  NO_COLOR              Gesetzt und nicht leer: monochrome Darstellung ohne
+                          Farben, auch in den Zeichnungen.
+  PARAYAGI_NEC_TIMEOUT  Zeitgrenze für jede Rechnung von nec2c in Sekunden,
+                          bis 86400. Nicht gesetzt: 10 s und 10 ms je
+                          Drahtsegment.
   TMPDIR                Verzeichnis für die Dateien von nec2c; ohne: /tmp.
 
 )";

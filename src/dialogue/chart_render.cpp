@@ -3,15 +3,11 @@
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
 #include <cairo.h>
-#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <memory>
 #include <numbers>
 
@@ -21,7 +17,7 @@
 #include "platform/graphics/font8x8.h"
 #include "platform/graphics/raster_pixel.h"
 #include "platform/pc_palette.h"
-#include "platform/process/fd_write.h"
+#include "platform/process/file_replace.h"
 
 namespace parayagi {
 namespace {
@@ -220,15 +216,10 @@ std::string WriteChartFile(const Chart& chart, const std::string& path, ChartSiz
   if (!kind) return "\"" + path + "\" endet nicht auf .png, .svg oder .pdf.";
   const std::vector<std::uint8_t> bytes = ChartFileBytes(chart, *kind, size);
   if (bytes.empty()) return "Das Diagramm ließ sich nicht zeichnen.";
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return "\"" + path + "\" lässt sich nicht anlegen: " + std::strerror(errno);
-  const bool written = WriteAllTo(fd, bytes);
-  int reason = errno;
-  const bool closed = ::close(fd) == 0;
-  if (written && closed) return {};
-  if (written) reason = errno;
-  ::unlink(path.c_str());  // no half-written chart stays behind
-  return "\"" + path + "\" ließ sich nicht schreiben: " + std::strerror(reason);
+  const std::string problem = ReplaceFile(
+      path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  if (problem.empty()) return {};
+  return "\"" + path + "\" lässt sich nicht anlegen: " + problem + ".";
 }
 
 void DrawChartForPrint(cairo_t* cairo, const Chart& chart, ChartSize size) {

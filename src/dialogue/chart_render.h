@@ -31,8 +31,9 @@ ChartSize DefaultChartSize(const Chart& chart);
 // The file's bytes on white paper; empty when cairo failed.
 std::vector<std::uint8_t> ChartFileBytes(const Chart& chart, ChartFileKind kind, ChartSize size);
 
-// Writes the chart to `path`, its kind by the extension. Empty on success, else the reason in
-// German, for the command to put after its option's name.
+// Writes the chart to `path`, its kind by the extension, drawn whole before the file is
+// replaced (ReplaceFile), so a failure leaves what was there. Empty on success, else the reason
+// in German, for the command to put after its option's name.
 std::string WriteChartFile(const Chart& chart, const std::string& path, ChartSize size);
 
 // The chart for a printed page, drawn on `cairo` from its origin over `size` in its user units:

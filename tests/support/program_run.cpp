@@ -1,6 +1,7 @@
 #include "support/program_run.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,6 +31,11 @@ std::string Drain(int fd) {
 }  // namespace
 
 ProgramRun RunWithPipes(std::vector<std::string> argv, bool own_session) {
+  return RunWithPipes(std::move(argv), own_session, nullptr);
+}
+
+ProgramRun RunWithPipes(std::vector<std::string> argv, bool own_session,
+                        const std::function<void(pid_t)>& meanwhile) {
   std::vector<char*> words;
   for (std::string& word : argv) words.push_back(word.data());
   words.push_back(nullptr);
@@ -50,7 +56,17 @@ ProgramRun RunWithPipes(std::vector<std::string> argv, bool own_session) {
   posix_spawn_file_actions_addclose(&actions, err_pipe[0]);
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
-  if (own_session) posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+  short flags = own_session ? POSIX_SPAWN_SETSID : 0;
+  if (meanwhile) {
+    sigset_t all;
+    sigfillset(&all);
+    posix_spawnattr_setsigdefault(&attributes, &all);
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    flags |= POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK;
+  }
+  posix_spawnattr_setflags(&attributes, flags);
   pid_t pid = 0;
   const int spawned =
       posix_spawn(&pid, argv.front().c_str(), &actions, &attributes, words.data(), environ);
@@ -58,6 +74,7 @@ ProgramRun RunWithPipes(std::vector<std::string> argv, bool own_session) {
   posix_spawnattr_destroy(&attributes);
   close(out_pipe[1]);
   close(err_pipe[1]);
+  if (spawned == 0 && meanwhile) meanwhile(pid);
   // The outputs are small; the pipes hold them while the other is read.
   ProgramRun run{-1, Drain(out_pipe[0]), Drain(err_pipe[0])};
   int status = 0;
