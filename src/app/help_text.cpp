@@ -45,8 +45,9 @@ constexpr const char* kSettings =
                           Videomodus herc.
   PARAYAGI_GRAPHICS     Darstellung der Zeichnungen im Terminal: auto (Vorgabe),
                           kitty, sixel, iterm oder symbols (Braille-Zeichen).
-  PARAYAGI_DRAWING_DIR  Verzeichnis, in dem jede Zeichnung zusätzlich als PNG
-                          gespeichert wird (parayagi-001.png, ...); muss es geben.
+  PARAYAGI_DRAWING_DIR  Ein vorhandenes Verzeichnis, in dem jede Zeichnung
+                          zusätzlich als PNG gespeichert wird (parayagi-001.png,
+                          ...).
   NO_COLOR              Gesetzt und nicht leer: monochrome Darstellung ohne
                           Farben, auch in den Zeichnungen.
   PARAYAGI_NEC_TIMEOUT  Zeitgrenze für jede Rechnung von nec2c in Sekunden,

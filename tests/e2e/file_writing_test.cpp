@@ -30,8 +30,10 @@ TEST(ChartFile, ALinkToAFullDeviceStaysALinkAndTheReasonIsGerman) {
   fs::create_symlink("/dev/full", link);
   const ProgramRun ran = Shell(kChart + link.string());
   EXPECT_EQ(ran.status, 1);
-  EXPECT_EQ(ran.err, "parayagi yagi: --plot-file \"" + link.string() +
-                         "\" lässt sich nicht anlegen: kein Platz mehr auf dem Datenträger.\n");
+  // The check's warnings come first; the refusal is the last line.
+  EXPECT_THAT(ran.err, ::testing::EndsWith("parayagi yagi: --plot-file \"" + link.string() +
+                                           "\" lässt sich nicht anlegen: kein Platz mehr auf "
+                                           "dem Datenträger.\n"));
   EXPECT_TRUE(fs::is_symlink(link));
   EXPECT_EQ(fs::read_symlink(link), "/dev/full");
 }
