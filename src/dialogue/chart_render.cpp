@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <numbers>
 
@@ -15,6 +16,7 @@
 #include "dialogue/chart_scene.h"
 #include "platform/console/cp437.h"
 #include "platform/graphics/font8x8.h"
+#include "platform/graphics/png_image.h"
 #include "platform/graphics/raster_pixel.h"
 #include "platform/pc_palette.h"
 #include "platform/process/file_replace.h"
@@ -183,6 +185,34 @@ ChartSize DefaultChartSize(const Chart& chart) {
   return std::holds_alternative<PolarChart>(chart) ? ChartSize{600, 660} : ChartSize{800, 500};
 }
 
+namespace {
+
+// A drawn RGB24 image surface as PNG: cairo's own writer compresses at zlib's default level
+// with every filter tried, which took half a chart file's time.
+std::vector<std::uint8_t> PngOfImage(cairo_surface_t* surface) {
+  cairo_surface_flush(surface);
+  const int width = cairo_image_surface_get_width(surface);
+  const int height = cairo_image_surface_get_height(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  if (data == nullptr) return {};
+  std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * height * 3);
+  std::size_t at = 0;
+  for (int y = 0; y < height; ++y) {
+    const auto* row =
+        reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
+    for (int x = 0; x < width; ++x) {
+      const std::uint32_t pixel = row[x];  // 0x00RRGGBB in the machine's byte order
+      rgb[at++] = static_cast<std::uint8_t>(pixel >> 16);
+      rgb[at++] = static_cast<std::uint8_t>(pixel >> 8);
+      rgb[at++] = static_cast<std::uint8_t>(pixel);
+    }
+  }
+  return EncodeRgbPng(width, height, rgb);
+}
+
+}  // namespace
+
 std::vector<std::uint8_t> ChartFileBytes(const Chart& chart, ChartFileKind kind, ChartSize size) {
   std::vector<std::uint8_t> bytes;
   Surface surface;
@@ -201,11 +231,7 @@ std::vector<std::uint8_t> ChartFileBytes(const Chart& chart, ChartFileKind kind,
   }
   if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return {};
   DrawFile(surface.get(), chart, size);
-  if (kind == ChartFileKind::kPng &&
-      cairo_surface_write_to_png_stream(surface.get(), &AppendBytes, &bytes) !=
-          CAIRO_STATUS_SUCCESS) {
-    return {};
-  }
+  if (kind == ChartFileKind::kPng) return PngOfImage(surface.get());
   cairo_surface_finish(surface.get());
   if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return {};
   return bytes;
