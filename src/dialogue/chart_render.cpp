@@ -20,6 +20,8 @@
 #include "platform/console/cp437.h"
 #include "platform/graphics/font8x8.h"
 #include "platform/graphics/raster_pixel.h"
+#include "platform/language/text_format.h"
+#include "platform/language/translation.h"
 #include "platform/pc_palette.h"
 #include "platform/process/fd_write.h"
 
@@ -214,18 +216,21 @@ std::vector<std::uint8_t> ChartFileBytes(const Chart& chart, ChartFileKind kind,
 
 std::string WriteChartFile(const Chart& chart, const std::string& path, ChartSize size) {
   const auto kind = ChartFileKindOf(path);
-  if (!kind) return "\"" + path + "\" endet nicht auf .png, .svg oder .pdf.";
+  if (!kind) return Format(Tr("\"%s\" endet nicht auf .png, .svg oder .pdf."), {path});
   const std::vector<std::uint8_t> bytes = ChartFileBytes(chart, *kind, size);
-  if (bytes.empty()) return "Das Diagramm ließ sich nicht zeichnen.";
+  if (bytes.empty()) return std::string(Tr("Das Diagramm ließ sich nicht zeichnen."));
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return "\"" + path + "\" lässt sich nicht anlegen: " + std::strerror(errno);
+  if (fd < 0) {
+    const std::string reason = std::strerror(errno);
+    return Format(Tr("\"%s\" lässt sich nicht anlegen: %s"), {path, reason});
+  }
   const bool written = WriteAllTo(fd, bytes);
   int reason = errno;
   const bool closed = ::close(fd) == 0;
   if (written && closed) return {};
   if (written) reason = errno;
   ::unlink(path.c_str());  // no half-written chart stays behind
-  return "\"" + path + "\" ließ sich nicht schreiben: " + std::strerror(reason);
+  return Format(Tr("\"%s\" ließ sich nicht schreiben: %s"), {path, std::strerror(reason)});
 }
 
 void ReleaseChartFonts() {

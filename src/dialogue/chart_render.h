@@ -30,7 +30,7 @@ ChartSize DefaultChartSize(const Chart& chart);
 std::vector<std::uint8_t> ChartFileBytes(const Chart& chart, ChartFileKind kind, ChartSize size);
 
 // Writes the chart to `path`, its kind by the extension. Empty on success, else the reason in
-// German, for the command to put after its option's name.
+// the language spoken, for the command to put after its option's name.
 std::string WriteChartFile(const Chart& chart, const std::string& path, ChartSize size);
 
 // cairo and fontconfig keep the fonts they found for the life of the process; a command that
