@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdlib>
 #include <sstream>
+#include <string_view>
 
 #include "app/command_line.h"
 
@@ -27,12 +28,31 @@ std::string Drain(int fd) {
   return text;
 }
 
+// This process's environment without the locale's variables, then `locale`.
+std::vector<std::string> EnvironmentWith(const std::vector<std::string>& locale) {
+  std::vector<std::string> entries;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string_view text(*entry);
+    const std::string_view name = text.substr(0, text.find('='));
+    if (name != "LANGUAGE" && name != "LC_ALL" && name != "LC_MESSAGES" && name != "LANG") {
+      entries.emplace_back(text);
+    }
+  }
+  entries.insert(entries.end(), locale.begin(), locale.end());
+  return entries;
+}
+
 }  // namespace
 
-ProgramRun RunWithPipes(std::vector<std::string> argv, bool own_session) {
+ProgramRun RunWithPipes(std::vector<std::string> argv, bool own_session,
+                        const std::vector<std::string>& locale) {
   std::vector<char*> words;
   for (std::string& word : argv) words.push_back(word.data());
   words.push_back(nullptr);
+  std::vector<std::string> environment = EnvironmentWith(locale);
+  std::vector<char*> variables;
+  for (std::string& entry : environment) variables.push_back(entry.data());
+  variables.push_back(nullptr);
   int out_pipe[2];
   int err_pipe[2];
   if (pipe(out_pipe) != 0) return {-1, {}, {}};
@@ -52,8 +72,8 @@ ProgramRun RunWithPipes(std::vector<std::string> argv, bool own_session) {
   posix_spawnattr_init(&attributes);
   if (own_session) posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
   pid_t pid = 0;
-  const int spawned =
-      posix_spawn(&pid, argv.front().c_str(), &actions, &attributes, words.data(), environ);
+  const int spawned = posix_spawn(&pid, argv.front().c_str(), &actions, &attributes, words.data(),
+                                  variables.data());
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
   close(out_pipe[1]);

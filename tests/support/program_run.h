@@ -16,8 +16,11 @@ struct ProgramRun {
 };
 
 // `argv[0]` is the program's file. With `own_session` it runs in a session of its own, without
-// a controlling terminal.
-ProgramRun RunWithPipes(std::vector<std::string> argv, bool own_session);
+// a controlling terminal. It gets this process's environment without the locale's variables
+// (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), so that it speaks German whatever the tests' locale,
+// and then `locale`'s "NAME=value" entries.
+ProgramRun RunWithPipes(std::vector<std::string> argv, bool own_session,
+                        const std::vector<std::string>& locale = {});
 
 // The PATH of the tests, where nec2c is found.
 std::string SystemPath();
