@@ -2,6 +2,7 @@
 
 #include "app/calculators.h"
 #include "app/exit_statuses.h"
+#include "platform/language/translation.h"
 
 namespace parayagi {
 namespace {
@@ -72,11 +73,11 @@ std::string Indented(const std::string& lines, std::size_t by) {
 std::string HelpText() {
   std::string text = "Aufruf: parayagi [-h | --help | --version]\n";
   for (const Calculator& calculator : Calculators()) {
-    text += "       parayagi " + Indented(calculator.usage, 16) + "\n";
+    text += "       parayagi " + Indented(std::string(Tr(calculator.usage)), 16) + "\n";
   }
   text += "\n";
   text += kIntroduction;
-  for (const Calculator& calculator : Calculators()) text += calculator.help;
+  for (const Calculator& calculator : Calculators()) text += Tr(calculator.help);
   text += kCommandsEnd;
   text += kSettings;
   text += "Exit-Status:\n";

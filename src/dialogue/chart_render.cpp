@@ -18,6 +18,8 @@
 #include "platform/graphics/font8x8.h"
 #include "platform/graphics/png_image.h"
 #include "platform/graphics/raster_pixel.h"
+#include "platform/language/text_format.h"
+#include "platform/language/translation.h"
 #include "platform/pc_palette.h"
 #include "platform/process/file_replace.h"
 
@@ -239,13 +241,13 @@ std::vector<std::uint8_t> ChartFileBytes(const Chart& chart, ChartFileKind kind,
 
 std::string WriteChartFile(const Chart& chart, const std::string& path, ChartSize size) {
   const auto kind = ChartFileKindOf(path);
-  if (!kind) return "\"" + path + "\" endet nicht auf .png, .svg oder .pdf.";
+  if (!kind) return Format(Tr("\"%s\" endet nicht auf .png, .svg oder .pdf."), {path});
   const std::vector<std::uint8_t> bytes = ChartFileBytes(chart, *kind, size);
-  if (bytes.empty()) return "Das Diagramm ließ sich nicht zeichnen.";
+  if (bytes.empty()) return std::string(Tr("Das Diagramm ließ sich nicht zeichnen."));
   const std::string problem = ReplaceFile(
       path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   if (problem.empty()) return {};
-  return "\"" + path + "\" lässt sich nicht anlegen: " + problem + ".";
+  return Format(Tr("\"%s\" lässt sich nicht anlegen: %s."), {path, problem});
 }
 
 void DrawChartForPrint(cairo_t* cairo, const Chart& chart, ChartSize size) {

@@ -33,7 +33,7 @@ std::vector<std::uint8_t> ChartFileBytes(const Chart& chart, ChartFileKind kind,
 
 // Writes the chart to `path`, its kind by the extension, drawn whole before the file is
 // replaced (ReplaceFile), so a failure leaves what was there. Empty on success, else the reason
-// in German, for the command to put after its option's name.
+// in the language spoken, for the command to put after its option's name.
 std::string WriteChartFile(const Chart& chart, const std::string& path, ChartSize size);
 
 // The chart for a printed page, drawn on `cairo` from its origin over `size` in its user units:

@@ -14,9 +14,11 @@
 namespace parayagi {
 
 struct CommandOption {
-  std::string name;        // "--diameter"
+  std::string name;  // "--diameter"
+  // German, marked with N_ where a word has its English; --help shows them in the language
+  // spoken.
   std::string value_name;  // "M"; empty for a flag that takes no value
-  std::string help;        // German, for the command's --help
+  std::string help;
 };
 
 // The words given, by option name; a flag given is present with no word.

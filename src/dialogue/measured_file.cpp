@@ -10,6 +10,8 @@
 #include <optional>
 
 #include "dialogue/text_fields.h"
+#include "platform/language/text_format.h"
+#include "platform/language/translation.h"
 #include "platform/process/system_error_text.h"
 
 namespace parayagi {
@@ -65,14 +67,14 @@ bool IsHeader(const Fields& fields, std::string_view line) {
 
 // Why a file of this kind holds no points; empty for the kinds that are read.
 std::string KindRefusal(mode_t mode) {
-  if (S_ISDIR(mode)) return "ist ein Verzeichnis, keine Datei.";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "ist ein Gerät, keine Datei.";
-  if (S_ISSOCK(mode)) return "ist ein Socket, keine Datei.";
+  if (S_ISDIR(mode)) return std::string(Tr("ist ein Verzeichnis, keine Datei."));
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return std::string(Tr("ist ein Gerät, keine Datei."));
+  if (S_ISSOCK(mode)) return std::string(Tr("ist ein Socket, keine Datei."));
   return {};
 }
 
 ReadRefusal Unreadable(int error) {
-  return ReadRefusal{"lässt sich nicht lesen: " + SystemErrorText(error) + "."};
+  return ReadRefusal{Format(Tr("lässt sich nicht lesen: %s."), {SystemErrorText(error)})};
 }
 
 }  // namespace
@@ -109,8 +111,8 @@ std::variant<std::string, ReadRefusal> ReadMeasuredFile(const std::string& path)
     text.append(buffer, static_cast<std::size_t>(got));
     if (text.size() > kMostMeasuredBytes) {
       close(fd);
-      return ReadRefusal{"ist größer als 1 MB (höchstens " + std::to_string(kMostMeasuredBytes) +
-                         " Bytes)."};
+      return ReadRefusal{Format(Tr("ist größer als 1 MB (höchstens %s Bytes)."),
+                                {std::to_string(kMostMeasuredBytes)})};
     }
   }
   close(fd);
@@ -131,16 +133,16 @@ std::variant<std::vector<std::vector<double>>, ReadRefusal> ReadNumberRows(std::
     std::optional<std::vector<double>> row = Row(fields, columns);
     if (row) {
       if (rows.size() == most_rows) {
-        return ReadRefusal{"Mehr als " + std::to_string(most_rows) +
-                           " Messpunkte nimmt die Anpassung nicht."};
+        return ReadRefusal{Format(Tr("Mehr als %s Messpunkte nimmt die Anpassung nicht."),
+                                  {std::to_string(most_rows)})};
       }
       rows.push_back(std::move(*row));
     } else if (!first || !IsHeader(fields, line)) {
-      return ReadRefusal{"Zeile " + std::to_string(line_number) +
-                         (first ? " ist weder eine Kopfzeile noch ein Messpunkt"
-                                : std::string(" enthält nicht genau ") +
-                                      (columns == 2 ? "zwei" : "drei") + " Zahlen") +
-                         " (" + std::string(names) + ")."};
+      const std::string_view pattern =
+          first          ? Tr("Zeile %s ist weder eine Kopfzeile noch ein Messpunkt (%s).")
+          : columns == 2 ? Tr("Zeile %s enthält nicht genau zwei Zahlen (%s).")
+                         : Tr("Zeile %s enthält nicht genau drei Zahlen (%s).");
+      return ReadRefusal{Format(pattern, {std::to_string(line_number), names})};
     }
     first = false;
   }

@@ -15,7 +15,7 @@
 
 namespace parayagi {
 
-// A refusal: a German sentence for the user.
+// A refusal: a sentence for the user, in the language spoken.
 struct ReadRefusal {
   std::string Reason;
 };
@@ -27,7 +27,7 @@ inline constexpr std::size_t kMostMeasuredBytes = 1000000;
 std::variant<std::string, ReadRefusal> ReadMeasuredFile(const std::string& path);
 
 // Rows of exactly `columns` numbers (2 or 3), at most `most_rows` of them; `names` says what
-// they are in a refusal: "Radius und Tiefe in cm".
+// they are in a refusal, in the language spoken: "Radius und Tiefe in cm".
 std::variant<std::vector<std::vector<double>>, ReadRefusal> ReadNumberRows(std::string_view text,
                                                                            std::size_t columns,
                                                                            std::string_view names,
