@@ -13,55 +13,59 @@
 #include "app/help_text.h"
 #include "app/parse_error_text.h"
 #include "dialogue/command_refusal.h"
+#include "platform/language/text_format.h"
+#include "platform/language/translation.h"
 
 namespace parayagi {
 namespace {
 
 // "Aufruf: parayagi [--help | --version | reflector ... | offset ... | yagi ...]"
 std::string UsageLine() {
-  std::string line = "Aufruf: parayagi [--help | --version";
+  std::string line = std::string(Tr("Aufruf")) + ": parayagi [--help | --version";
   for (const Calculator& calculator : Calculators()) {
     line += std::string(" | ") + calculator.command + " ...";
   }
   return line + "]";
 }
 
-// German labels for the help CLI11 writes for each command.
-void UseGermanLabels(CLI::App& app) {
+// Labels in the language spoken for the help CLI11 writes for each command.
+void UseOwnLabels(CLI::App& app) {
   const std::shared_ptr<CLI::Formatter> formatter = std::make_shared<CLI::Formatter>();
-  formatter->label("Usage", "Aufruf");
-  formatter->label("OPTIONS", "OPTIONEN");
-  formatter->label("Options", "Optionen");
-  formatter->label("REQUIRED", "PFLICHT");
+  formatter->label("Usage", std::string(Tr("Aufruf")));
+  formatter->label("OPTIONS", std::string(Tr("OPTIONEN")));
+  formatter->label("Options", std::string(Tr("Optionen")));
+  formatter->label("REQUIRED", std::string(Tr("PFLICHT")));
   formatter->column_width(34);
   app.formatter(formatter);
 }
 
-// The options of a calculator's table. Each keeps its word as typed: the commands check it
-// with the dialogue's number forms, so a script and the screen accept the same numbers.
+// The options of a calculator's table, their help and value names in the language spoken. Each
+// keeps its word as typed: the commands check it with the dialogue's number forms, so a script
+// and the screen accept the same numbers.
 void AddOptions(CLI::App& app, const std::vector<CommandOption>& options, CommandWords& words) {
   for (const CommandOption& option : options) {
     if (option.value_name.empty()) {
       app.add_flag_callback(
-          option.name, [&words, name = option.name] { words.SetFlag(name); }, option.help);
+          option.name, [&words, name = option.name] { words.SetFlag(name); },
+          std::string(Tr(option.help)));
       continue;
     }
     app.add_option_function<std::string>(
            option.name,
            [&words, name = option.name](const std::string& value) { words.Set(name, value); },
-           option.help)
-        ->type_name(option.value_name);
+           std::string(Tr(option.help)))
+        ->type_name(std::string(Tr(option.value_name)));
   }
 }
 
-// A command for the calculations: its own --help, German labels, and words it does not know
-// left for a refusal of our own.
-CLI::App* AddCommand(CLI::App& app, const std::string& name, const std::string& description) {
-  CLI::App* command = app.add_subcommand(name, description);
-  command->option_defaults()->group("Optionen");
-  command->set_help_flag("-h,--help", "Diese Hilfe");
+// A command for the calculations: its own --help, labels in the language spoken, and words it
+// does not know left for a refusal of our own.
+CLI::App* AddCommand(CLI::App& app, const std::string& name, std::string_view description) {
+  CLI::App* command = app.add_subcommand(name, std::string(Tr(description)));
+  command->option_defaults()->group(std::string(Tr("Optionen")));
+  command->set_help_flag("-h,--help", std::string(Tr("Diese Hilfe")));
   command->allow_extras();
-  UseGermanLabels(*command);
+  UseOwnLabels(*command);
   return command;
 }
 
@@ -99,7 +103,7 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& arguments, std
     const auto parsed = std::find_if(commands.begin(), commands.end(),
                                      [](const CLI::App* command) { return command->parsed(); });
     if (parsed != commands.end()) {
-      err << "parayagi " << (*parsed)->get_name() << ": " << GermanParseError(error.what()) << '\n';
+      err << "parayagi " << (*parsed)->get_name() << ": " << ParseErrorText(error.what()) << '\n';
     } else {
       err << UsageLine() << '\n';
     }
@@ -115,8 +119,10 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& arguments, std
     }
     CLI::App& command = **parsed;
     if (!command.remaining().empty()) {
-      err << "parayagi " << command.get_name() << ": \"" << command.remaining().front()
-          << "\" gibt es hier nicht (--help zeigt die Optionen).\n";
+      err << "parayagi " << command.get_name() << ": "
+          << Format(Tr("\"%s\" gibt es hier nicht (--help zeigt die Optionen)."),
+                    {command.remaining().front()})
+          << '\n';
       return kUsageStatus;
     }
     const auto index = static_cast<std::size_t>(parsed - commands.begin());

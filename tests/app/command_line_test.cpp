@@ -14,12 +14,14 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/help_text.h"
 #include "dialogue/number_format.h"
 #include "reflector/dialogue/reflector_design.h"
 #include "reflector/reflector_calculator.h"
+#include "support/both_languages.h"
 #include "support/csv_reader.h"
 #include "support/program_run.h"
 #include "support/test_rig.h"
@@ -36,6 +38,7 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::StartsWith;
 
+using testing::Bilingual;
 using testing::SystemPath;
 using Outcome = testing::CommandOutcome;
 
@@ -50,8 +53,9 @@ std::vector<std::string> LinesOf(const std::string& text) {
   return lines;
 }
 
-const char* const kUsage =
-    "Aufruf: parayagi [--help | --version | reflector ... | offset ... | yagi ...]\n";
+const Bilingual<std::string> kUsage = {
+    "Aufruf: parayagi [--help | --version | reflector ... | offset ... | yagi ...]\n",
+    "Usage: parayagi [--help | --version | reflector ... | offset ... | yagi ...]\n"};
 
 TEST(CommandLine, WithoutArgumentsLeavesTheRunToTheDialogue) {
   const Outcome outcome = Invoke({});
@@ -60,20 +64,52 @@ TEST(CommandLine, WithoutArgumentsLeavesTheRunToTheDialogue) {
   EXPECT_THAT(outcome.err, IsEmpty());
 }
 
-TEST(CommandLine, HelpAndVersion) {
-  const Outcome help = Invoke({"--help"});
-  EXPECT_EQ(help.status, 0);
-  EXPECT_EQ(help.out, HelpText());
-  EXPECT_THAT(help.out, HasSubstr("parayagi reflector --diameter M --focal-length M"));
-  EXPECT_THAT(help.out, HasSubstr("parayagi yagi --frequency MHZ --elements N"));
-  EXPECT_THAT(help.out, HasSubstr("parayagi offset --width M --height M --depth M"));
-  // Every line fits a terminal of 80 columns, a character to a column.
-  std::istringstream lines(help.out);
+// Each line within 80 columns, a character to a column.
+void ExpectEightyColumns(const std::string& text) {
+  std::istringstream lines(text);
   for (std::string line; std::getline(lines, line);) {
     const auto columns =
         std::count_if(line.begin(), line.end(), [](char c) { return (c & 0xC0) != 0x80; });
     EXPECT_LE(columns, 80) << line;
   }
+}
+
+class CommandLineText : public testing::InEachLanguage<> {};
+
+INSTANTIATE_TEST_SUITE_P(Languages, CommandLineText, ::testing::ValuesIn(testing::kBothLanguages),
+                         testing::NamedByLanguage());
+
+TEST_P(CommandLineText, HelpAndVersion) {
+  const Outcome help = Invoke({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out, HelpText());
+  EXPECT_THAT(help.out, StartsWith(In(Bilingual<std::string>{"Aufruf: parayagi [-h | --help",
+                                                             "Usage: parayagi [-h | --help"})));
+  EXPECT_THAT(help.out, HasSubstr("parayagi reflector --diameter M --focal-length M"));
+  EXPECT_THAT(help.out, HasSubstr("parayagi yagi --frequency MHZ --elements N"));
+  EXPECT_THAT(help.out, HasSubstr("parayagi offset --width M --height M --depth M"));
+  EXPECT_THAT(help.out, HasSubstr(In(Bilingual<std::string>{"[--check [--band VON:BIS]]",
+                                                            "[--check [--band FROM:TO]]"})));
+  // A setting's text follows its names, or begins below names that leave it no room.
+  EXPECT_THAT(help.out, HasSubstr(In(Bilingual<std::string>{
+                            "\n  PARAYAGI_GRAPHICS     Darstellung der Zeichnungen im Terminal: "
+                            "auto (Vorgabe),\n                          kitty,",
+                            "\n  PARAYAGI_GRAPHICS     How the terminal shows the drawings: auto "
+                            "(default),\n                          kitty,"})));
+  EXPECT_THAT(
+      help.out,
+      HasSubstr(In(Bilingual<std::string>{"\n  PARAYAGI_PRINTER_CHARSET utf-8 oder cp437:",
+                                          "\n  PARAYAGI_PRINTER_CHARSET utf-8 or cp437:"})));
+  EXPECT_THAT(help.out, HasSubstr(In(Bilingual<std::string>{
+                            "\n  LANGUAGE, LC_ALL, LC_MESSAGES, LANG\n                        "
+                            "Sprache der Texte",
+                            "\n  LANGUAGE, LC_ALL, LC_MESSAGES, LANG\n                        "
+                            "Language of the texts"})));
+  // The exit box ends the program with its yes: "J" in German, "Y" in English.
+  EXPECT_THAT(help.out, HasSubstr(In(Bilingual<std::string>{
+                            "\nExit-Status:\n  0    Programmende mit \"J\"\n",
+                            "\nExit status:\n  0    the program ended with \"Y\"\n"})));
+  ExpectEightyColumns(help.out);
 
   const Outcome version = Invoke({"--version"});
   EXPECT_EQ(version.status, 0);
@@ -85,19 +121,21 @@ TEST(CommandLine, HelpAndVersion) {
     for (const char* flag : {"--help", "-h"}) {
       const Outcome command_help = Invoke({command, flag});
       EXPECT_EQ(command_help.status, 0);
-      EXPECT_THAT(command_help.out, HasSubstr(std::string("Aufruf: parayagi ") + command));
+      EXPECT_THAT(
+          command_help.out,
+          HasSubstr(In(Bilingual<std::string>{"Aufruf: parayagi ", "Usage: parayagi "}) + command));
       EXPECT_THAT(command_help.out, HasSubstr("--frequency MHZ"));
       EXPECT_THAT(command_help.err, IsEmpty());
     }
   }
 }
 
-TEST(CommandLine, AnyOtherCallGivesTheUsageLine) {
+TEST_P(CommandLineText, AnyOtherCallGivesTheUsageLine) {
   for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
            {"foo"}, {"--bar"}, {"-v"}, {"--help", "--version"}, {"--version", "reflector"}}) {
     const Outcome outcome = Invoke(arguments);
     EXPECT_EQ(outcome.status, 2) << arguments[0];
-    EXPECT_EQ(outcome.err, kUsage);
+    EXPECT_EQ(outcome.err, In(kUsage));
     EXPECT_THAT(outcome.out, IsEmpty());
   }
 }
@@ -168,10 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{Reflector("1E-20", "0.5", "1E-20"),
                 "parayagi reflector: --frequency ist zu klein für diesen Durchmesser."},
         Refusal{With(Reflector("1.2", "0.5", "1296"), {"--format", "xml"}),
-                "parayagi reflector: --format \"xml\" gibt es nicht (text, csv oder json)."},
-        Refusal{With(Reflector("1.2", "0.5", "1296"), {"--elements", "5"}),
-                "parayagi reflector: \"--elements\" gibt es hier nicht (--help zeigt die "
-                "Optionen)."}));
+                "parayagi reflector: --format \"xml\" gibt es nicht (text, csv oder json)."}));
 
 INSTANTIATE_TEST_SUITE_P(
     Yagi, RefusalTest,
@@ -199,17 +234,61 @@ INSTANTIATE_TEST_SUITE_P(
                 "--check und --tolerance gehen mit --nec DATEI."},
         Refusal{With(Yagi("144", "5"), {"--nec", "-", "--format", "text"}),
                 "parayagi yagi: --nec - schreibt nur die Kartenliste; --format, --analyse, "
-                "--check und --tolerance gehen mit --nec DATEI."},
-        Refusal{With(Yagi("144", "5"), {"extra"}),
-                "parayagi yagi: \"extra\" gibt es hier nicht (--help zeigt die Optionen)."}));
+                "--check und --tolerance gehen mit --nec DATEI."}));
 
-TEST(CommandLine, AValueMissingAfterItsOptionIsRefused) {
-  const Outcome outcome = Invoke({"yagi", "--frequency", "144", "--elements"});
+// The command line's own refusals, before a command sees its words: words it does not know
+// and what the option parser cannot take.
+struct WordsRefusal {
+  std::vector<std::string> arguments;
+  Bilingual<std::string> line;
+};
+
+void PrintTo(const WordsRefusal& refusal, std::ostream* out) {
+  for (const std::string& word : refusal.arguments) *out << word << ' ';
+}
+
+class WordsRefusalTest : public testing::InEachLanguage<std::tuple<Language, WordsRefusal>> {};
+
+TEST_P(WordsRefusalTest, WritesOneLineNamingTheWordAndNothingElse) {
+  const WordsRefusal& refusal = std::get<1>(GetParam());
+  const Outcome outcome = Invoke(refusal.arguments);
   EXPECT_EQ(outcome.status, 2);
-  EXPECT_THAT(outcome.err, StartsWith("parayagi yagi: --elements"));
-  EXPECT_EQ(LinesOf(outcome.err).size(), 1u);
+  EXPECT_EQ(outcome.err, In(refusal.line) + "\n");
   EXPECT_THAT(outcome.out, IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, WordsRefusalTest,
+    ::testing::Combine(
+        ::testing::ValuesIn(testing::kBothLanguages),
+        ::testing::Values(
+            WordsRefusal{With(Reflector("1.2", "0.5", "1296"), {"--elements", "5"}),
+                         {"parayagi reflector: \"--elements\" gibt es hier nicht (--help zeigt "
+                          "die Optionen).",
+                          "parayagi reflector: \"--elements\" is not known here (--help shows "
+                          "the options)."}},
+            WordsRefusal{With(Yagi("144", "5"), {"extra"}),
+                         {"parayagi yagi: \"extra\" gibt es hier nicht (--help zeigt die "
+                          "Optionen).",
+                          "parayagi yagi: \"extra\" is not known here (--help shows the "
+                          "options)."}},
+            WordsRefusal{{"reflector", "--diameter", "1", "--diameter", "2"},
+                         {"parayagi reflector: --diameter darf nur einmal stehen.",
+                          "parayagi reflector: --diameter may be given only once."}},
+            WordsRefusal{{"reflector", "--frequency", "1296", "--diameter"},
+                         {"parayagi reflector: --diameter braucht einen Wert.",
+                          "parayagi reflector: --diameter needs a value."}},
+            WordsRefusal{{"yagi", "--frequency", "144", "--elements"},
+                         {"parayagi yagi: --elements braucht einen Wert.",
+                          "parayagi yagi: --elements needs a value."}},
+            WordsRefusal{With(Yagi("144", "5"), {"--nominal=x"}),
+                         {"parayagi yagi: die Angaben sind so nicht lesbar (--help zeigt die "
+                          "Optionen).",
+                          "parayagi yagi: these arguments cannot be read (--help shows the "
+                          "options)."}})),
+    [](const auto& test) {
+      return testing::LanguageName(std::get<0>(test.param)) + std::to_string(test.index);
+    });
 
 // The dialogue's number forms: exponent, hexadecimal integers, a sign.
 TEST(CommandLine, TakesTheDialoguesNumberForms) {
@@ -350,8 +429,7 @@ TEST(YagiCommand, NecToStandardOutputIsTheDeckAlone) {
   const auto cut =
       CutList(ElementsAlongBoom(design), 144,
               {.ElementDiameterMm = kDefaultElementDiameterMm, .OnBoom = std::nullopt});
-  EXPECT_EQ(outcome.out, ModelDeck(ModelOfCutList(*cut, 144),
-                                   FrequencySweep{144, 144, 1}));
+  EXPECT_EQ(outcome.out, ModelDeck(ModelOfCutList(*cut, 144), FrequencySweep{144, 144, 1}));
 }
 
 TEST(YagiCommand, NecToAFileBesideTheResults) {

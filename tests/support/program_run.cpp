@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdlib>
 #include <sstream>
+#include <string_view>
 
 #include "app/command_line.h"
 
@@ -28,17 +29,30 @@ std::string Drain(int fd) {
   return text;
 }
 
-}  // namespace
-
-ProgramRun RunWithPipes(std::vector<std::string> argv, bool own_session) {
-  return RunWithPipes(std::move(argv), own_session, nullptr);
+// This process's environment without the locale's variables, then `locale`.
+std::vector<std::string> EnvironmentWith(const std::vector<std::string>& locale) {
+  std::vector<std::string> entries;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string_view text(*entry);
+    const std::string_view name = text.substr(0, text.find('='));
+    if (name != "LANGUAGE" && name != "LC_ALL" && name != "LC_MESSAGES" && name != "LANG") {
+      entries.emplace_back(text);
+    }
+  }
+  entries.insert(entries.end(), locale.begin(), locale.end());
+  return entries;
 }
 
-ProgramRun RunWithPipes(std::vector<std::string> argv, bool own_session,
-                        const std::function<void(pid_t)>& meanwhile) {
+ProgramRun Run(std::vector<std::string> argv, bool own_session,
+               const std::vector<std::string>& locale,
+               const std::function<void(pid_t)>& meanwhile) {
   std::vector<char*> words;
   for (std::string& word : argv) words.push_back(word.data());
   words.push_back(nullptr);
+  std::vector<std::string> environment = EnvironmentWith(locale);
+  std::vector<char*> variables;
+  for (std::string& entry : environment) variables.push_back(entry.data());
+  variables.push_back(nullptr);
   int out_pipe[2];
   int err_pipe[2];
   if (pipe(out_pipe) != 0) return {-1, {}, {}};
@@ -68,8 +82,8 @@ ProgramRun RunWithPipes(std::vector<std::string> argv, bool own_session,
   }
   posix_spawnattr_setflags(&attributes, flags);
   pid_t pid = 0;
-  const int spawned =
-      posix_spawn(&pid, argv.front().c_str(), &actions, &attributes, words.data(), environ);
+  const int spawned = posix_spawn(&pid, argv.front().c_str(), &actions, &attributes, words.data(),
+                                  variables.data());
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
   close(out_pipe[1]);
@@ -82,6 +96,18 @@ ProgramRun RunWithPipes(std::vector<std::string> argv, bool own_session,
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   }
   return run;
+}
+
+}  // namespace
+
+ProgramRun RunWithPipes(std::vector<std::string> argv, bool own_session,
+                        const std::vector<std::string>& locale) {
+  return Run(std::move(argv), own_session, locale, nullptr);
+}
+
+ProgramRun RunWithPipes(std::vector<std::string> argv, bool own_session,
+                        const std::function<void(pid_t)>& meanwhile) {
+  return Run(std::move(argv), own_session, {}, meanwhile);
 }
 
 std::string SystemPath() {

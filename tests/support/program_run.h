@@ -19,8 +19,11 @@ struct ProgramRun {
 };
 
 // `argv[0]` is the program's file. With `own_session` it runs in a session of its own, without
-// a controlling terminal.
-ProgramRun RunWithPipes(std::vector<std::string> argv, bool own_session);
+// a controlling terminal. It gets this process's environment without the locale's variables
+// (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), so that it speaks German whatever the tests' locale,
+// and then `locale`'s "NAME=value" entries.
+ProgramRun RunWithPipes(std::vector<std::string> argv, bool own_session,
+                        const std::vector<std::string>& locale = {});
 
 // The same with every signal at its default action (as a shell's foreground job starts), and
 // `meanwhile` called with the program's pid while it runs (to signal it, say). Its outputs are
