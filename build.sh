@@ -13,9 +13,9 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 build_packages=(cmake g++ ninja-build pkg-config libncurses-dev libsixel-dev libpng-dev
-  console-setup-linux libcli11-dev nlohmann-json3-dev libcairo2-dev gettext)
+  console-setup-linux libcli11-dev nlohmann-json3-dev libcairo2-dev gettext po4a)
 test_packages=(libgtest-dev libgmock-dev libvterm-dev nec2c groff-base dpkg-dev file python3-jsonschema
-  poppler-utils)
+  poppler-utils man-db locales)
 deb_packages=(dpkg-dev file)
 bench_packages=(libvterm-dev dialog whiptail chafa libsixel-bin valgrind nec2c)
 fuzz_packages=(clang libclang-rt-14-dev)

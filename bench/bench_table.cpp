@@ -41,6 +41,7 @@ const std::string kProgram = PARAYAGI_BINARY_DIR "/parayagi";
 const std::string kEmpty = PARAYAGI_BINARY_DIR "/empty_program";
 const std::string kDriver = PARAYAGI_BINARY_DIR "/console_driver";
 constexpr const char* kMenuEnd = "Gib bitte die Ziffer ein :";
+constexpr const char* kEnglishMenuEnd = "Please type in the digit :";
 constexpr int kStartRounds = 21;
 constexpr int kSessionRounds = 7;
 constexpr int kDrawingRounds = 11;
@@ -71,11 +72,11 @@ const std::string kMenuText =
     "Gib bitte die Ziffer ein :";
 
 // Until `text` is on the emulated screen, or the program has ended (whiptail takes its box
-// away as it ends; by then it was drawn).
+// away as it ends; by then it was drawn). `extra`: variables on top of the plain environment.
 double TimeToText(const std::string& program, const std::vector<std::string>& args,
-                  const std::string& text) {
+                  const std::string& text, const std::vector<std::string>& extra = {}) {
   const Clock::time_point start = Clock::now();
-  PtyTerminal term(program, args, PtyTerminal::Environment());
+  PtyTerminal term(program, args, PtyTerminal::Environment(extra));
   if (!term.WaitForText(text)) return term.Running() ? -1 : Milliseconds(Clock::now() - start);
   // Not the quiet wait after it, which only the programs still running would pay.
   return Milliseconds(term.TextSeenAt() - start);
@@ -89,19 +90,28 @@ double TimeToExit(const std::string& program) {
 }
 
 struct StartUp {
-  double program, empty, dialog, whiptail;
+  double program, english, empty, dialog, whiptail;
 };
 
+// The English menu in the same rounds as the German one, under a locale that is not installed:
+// what the catalogue costs at the start. The two take turns at going first, since a start
+// right after another one is slower.
 StartUp MeasureStartUp() {
-  std::vector<double> program, empty, dialog, whiptail;
+  std::vector<double> program, english, empty, dialog, whiptail;
   const std::vector<std::string> box = {"--infobox", kMenuText, "25", "80"};
   for (int round = 0; round < kStartRounds; ++round) {
-    program.push_back(TimeToText(kProgram, {}, kMenuEnd));
+    for (int turn = 0; turn < 2; ++turn) {
+      if ((round + turn) % 2 == 0) {
+        program.push_back(TimeToText(kProgram, {}, kMenuEnd));
+      } else {
+        english.push_back(TimeToText(kProgram, {}, kEnglishMenuEnd, {"LANG=en_US.UTF-8"}));
+      }
+    }
     empty.push_back(TimeToExit(kEmpty));
     dialog.push_back(TimeToText("/usr/bin/dialog", box, "Programmende"));
     whiptail.push_back(TimeToText("/usr/bin/whiptail", box, "Programmende"));
   }
-  return {Median(program), Median(empty), Median(dialog), Median(whiptail)};
+  return {Median(program), Median(english), Median(empty), Median(dialog), Median(whiptail)};
 }
 
 // From the Enter after menu choice 0 to the program's end.
@@ -458,6 +468,10 @@ int Main() {
                   "<= 2x empty C, < dialog, < whiptail",
                   start.program <= 2 * start.empty && start.program < start.dialog &&
                       start.program < start.whiptail});
+  rows.push_back({"Start to complete menu under LANG=en_US.UTF-8, ms (median of " +
+                      std::to_string(kStartRounds) + ")",
+                  Format("%.2f", start.english), "German " + Format("%.2f", start.program),
+                  "<= German + 15 %", start.english <= 1.15 * start.program});
 
   const double exit_ms = MeasureExit();
   rows.push_back(

@@ -1,20 +1,44 @@
-# What `cmake --install` and the Debian package hold: the program, its manual page, the README
-# with its screenshots.
+# What `cmake --install` and the Debian package hold: the program, its manual pages in English
+# and German, the README with its screenshots.
 
 include(GNUInstallDirs)
 
-# The manual page with the version filled in, gzip'd as Debian installs manual pages.
-set(PARAYAGI_MANUAL_PAGE ${PROJECT_BINARY_DIR}/man/parayagi.1)
-configure_file(${PROJECT_SOURCE_DIR}/docs/parayagi.1 ${PARAYAGI_MANUAL_PAGE} @ONLY)
-add_custom_command(OUTPUT ${PARAYAGI_MANUAL_PAGE}.gz
-  COMMAND gzip -9 -n -k -f ${PARAYAGI_MANUAL_PAGE}
-  DEPENDS ${PARAYAGI_MANUAL_PAGE}
-  COMMENT "Compressing the manual page"
+# The manual pages, as Debian installs them: the English one in man1, what man shows unless the
+# locale asks for another language, the German one in de/man1. The German page docs/parayagi.1
+# is the master; po4a (Debian's package po4a) puts the English together from its translation
+# po/man/en.po, paragraph by paragraph, without touching the PO file. A paragraph still without
+# English stays German here (the test manual_page_translation names it). Both with the version
+# filled in, gzip'd.
+find_program(PARAYAGI_PO4A po4a)
+if(NOT PARAYAGI_PO4A)
+  message(FATAL_ERROR "po4a is missing: install the Debian package po4a (./build.sh does).")
+endif()
+set(PARAYAGI_MANUAL_PAGE_DE ${PROJECT_BINARY_DIR}/man/de/parayagi.1)
+set(PARAYAGI_MANUAL_PAGE_EN ${PROJECT_BINARY_DIR}/man/en/parayagi.1)
+configure_file(${PROJECT_SOURCE_DIR}/docs/parayagi.1 ${PARAYAGI_MANUAL_PAGE_DE} @ONLY)
+add_custom_command(OUTPUT ${PARAYAGI_MANUAL_PAGE_EN}
+  COMMAND ${PARAYAGI_PO4A} --quiet --no-update --force --keep 0 --srcdir ${PROJECT_SOURCE_DIR}
+    --destdir ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR}/po/man/po4a.cfg
+  COMMAND sed -e "s/@VERSION@/${PROJECT_VERSION}/g" ${PARAYAGI_MANUAL_PAGE_EN}.in
+    > ${PARAYAGI_MANUAL_PAGE_EN}
+  DEPENDS ${PROJECT_SOURCE_DIR}/docs/parayagi.1 ${PROJECT_SOURCE_DIR}/po/man/en.po
+    ${PROJECT_SOURCE_DIR}/po/man/po4a.cfg
+  WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
+  COMMENT "Translating the manual page into English"
   VERBATIM)
-add_custom_target(parayagi_manual_page ALL DEPENDS ${PARAYAGI_MANUAL_PAGE}.gz)
+foreach(page ${PARAYAGI_MANUAL_PAGE_DE} ${PARAYAGI_MANUAL_PAGE_EN})
+  add_custom_command(OUTPUT ${page}.gz
+    COMMAND gzip -9 -n -k -f ${page}
+    DEPENDS ${page}
+    COMMENT "Compressing ${page}"
+    VERBATIM)
+endforeach()
+add_custom_target(parayagi_manual_page ALL
+  DEPENDS ${PARAYAGI_MANUAL_PAGE_DE}.gz ${PARAYAGI_MANUAL_PAGE_EN}.gz)
 
 install(TARGETS parayagi RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${PARAYAGI_MANUAL_PAGE}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PARAYAGI_MANUAL_PAGE_EN}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PARAYAGI_MANUAL_PAGE_DE}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/de/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 # The licence as Debian states it, machine-readable, pointing to the system's GPL-3 text.
 install(FILES ${PROJECT_SOURCE_DIR}/docs/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
@@ -42,16 +66,16 @@ From a dish's diameter, focal length and frequency it computes the depth
 profile, the gain and the beam width, shows them or prints a report, and
 draws the dish. From a Yagi's centre frequency and number of elements
 (3 to 15) it computes the element lengths, spacings and boom length, shows
-them in a table and draws the antenna. Its German full-screen dialogue is
-an 80 x 25 PC text screen in PC colours, shown in any terminal; drawings
-appear as kitty, sixel or iTerm2 graphics or as braille characters.
-Its commands, for scripts, add what a builder cuts metal to: a Yagi cut
-list for the real element and boom diameters on every band from 50 MHz
-to 2.4 GHz, DL6WU long Yagis, a design check, an optimiser, a tolerance
-run and 50 ohm matches, all checked with nec2c; for dishes the aperture
-efficiency from the feed, surface and blockage, a 1:1 rib template, the
-fit of a measured dish and a coffee-can feed; charts in the terminal or
-as PNG, SVG and PDF.")
+them in a table and draws the antenna. Its full-screen dialogue is an
+80 x 25 PC text screen in PC colours, shown in any terminal; drawings
+appear as kitty, sixel or iTerm2 graphics or as braille characters. It
+speaks German or English, as the locale asks. Its commands, for scripts,
+add what a builder cuts metal to: a Yagi cut list for the real element
+and boom diameters on every band from 50 MHz to 2.4 GHz, DL6WU long Yagis,
+a design check, an optimiser, a tolerance run and 50 ohm matches, all
+checked with nec2c; for dishes the aperture efficiency from the feed,
+surface and blockage, a 1:1 rib template, the fit of a measured dish and
+a coffee-can feed; charts in the terminal or as PNG, SVG and PDF.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)

@@ -13,6 +13,7 @@
 #include "app/help_text.h"
 #include "app/parse_error_text.h"
 #include "dialogue/command_refusal.h"
+#include "platform/language/text_format.h"
 #include "platform/language/translation.h"
 
 namespace parayagi {
@@ -20,7 +21,7 @@ namespace {
 
 // "Aufruf: parayagi [--help | --version | reflector ... | offset ... | yagi ...]"
 std::string UsageLine() {
-  std::string line = "Aufruf: parayagi [--help | --version";
+  std::string line = std::string(Tr("Aufruf")) + ": parayagi [--help | --version";
   for (const Calculator& calculator : Calculators()) {
     line += std::string(" | ") + calculator.command + " ...";
   }
@@ -102,7 +103,7 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& arguments, std
     const auto parsed = std::find_if(commands.begin(), commands.end(),
                                      [](const CLI::App* command) { return command->parsed(); });
     if (parsed != commands.end()) {
-      err << "parayagi " << (*parsed)->get_name() << ": " << GermanParseError(error.what()) << '\n';
+      err << "parayagi " << (*parsed)->get_name() << ": " << ParseErrorText(error.what()) << '\n';
     } else {
       err << UsageLine() << '\n';
     }
@@ -118,8 +119,10 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& arguments, std
     }
     CLI::App& command = **parsed;
     if (!command.remaining().empty()) {
-      err << "parayagi " << command.get_name() << ": \"" << command.remaining().front()
-          << "\" gibt es hier nicht (--help zeigt die Optionen).\n";
+      err << "parayagi " << command.get_name() << ": "
+          << Format(Tr("\"%s\" gibt es hier nicht (--help zeigt die Optionen)."),
+                    {command.remaining().front()})
+          << '\n';
       return kUsageStatus;
     }
     const auto index = static_cast<std::size_t>(parsed - commands.begin());

@@ -7,8 +7,9 @@
 namespace parayagi {
 
 struct ExitStatus {
-  const char* codes;    // "0", or a list such as "152, 159, 160, 162"
-  const char* meaning;  // German; continuation lines indented to the meaning's column
+  const char* codes;  // "0", or a list such as "152, 159, 160, 162"
+  // German, marked for its English; continuation lines indented to the meaning's column
+  const char* meaning;
 };
 
 std::span<const ExitStatus> ExitStatuses();

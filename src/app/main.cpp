@@ -34,7 +34,7 @@ namespace {
 using namespace parayagi;
 
 constexpr const char* kPrinterSettingHint =
-    "Ein anderes Ziel: PARAYAGI_PRINTER=DATEI oder PARAYAGI_PRINTER='|Befehl'.";
+    N_("Ein anderes Ziel: PARAYAGI_PRINTER=DATEI oder PARAYAGI_PRINTER='|Befehl'.");
 
 // The printer's runtime errors 152, 159, 160 and 162.
 bool IsPrinterFailureStatus(int status) {
@@ -48,7 +48,8 @@ int Fail(const std::string& message, int status) {
 
 int RunDialogue(const Settings& settings) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-    return Fail("Standardeingabe und -ausgabe müssen ein Terminal sein.", kUsageStatus);
+    return Fail(std::string(Tr("Standardeingabe und -ausgabe müssen ein Terminal sein.")),
+                kUsageStatus);
   }
   std::string error;
   std::unique_ptr<TtyTerminal> terminal =
@@ -79,7 +80,7 @@ int RunDialogue(const Settings& settings) {
   terminal->Finish(console.Screen());
   if (!display.SaveFailure().empty()) Fail(display.SaveFailure(), 0);
   if (IsPrinterFailureStatus(status) && !printer->Problem().empty()) {
-    Fail(printer->Problem() + " " + kPrinterSettingHint, 0);
+    Fail(printer->Problem() + " " + std::string(Tr(kPrinterSettingHint)), 0);
   }
   if (!fatal.empty()) return Fail(fatal, kInternalErrorStatus);
   return status;

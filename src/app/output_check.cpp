@@ -8,6 +8,8 @@
 #include <iostream>
 
 #include "dialogue/command_refusal.h"
+#include "platform/language/text_format.h"
+#include "platform/language/translation.h"
 #include "platform/process/system_error_text.h"
 
 namespace parayagi {
@@ -32,8 +34,9 @@ int FinishStandardOutput(int status) {
   if (error == 0 && close(STDOUT_FILENO) != 0 && errno != EINTR) error = errno;
   if (error == 0 && std::cout.good()) return status;
   if (error == 0) error = EIO;
-  std::fprintf(stderr, "parayagi: die Ausgabe lässt sich nicht schreiben: %s.\n",
-               SystemErrorText(error).c_str());
+  const std::string message =
+      Format(Tr("die Ausgabe lässt sich nicht schreiben: %s."), {SystemErrorText(error)});
+  std::fprintf(stderr, "parayagi: %s\n", message.c_str());
   return kWriteFailedStatus;
 }
 

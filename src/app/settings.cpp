@@ -7,9 +7,19 @@
 #include <charconv>
 #include <string_view>
 
+#include "platform/language/text_format.h"
+#include "platform/language/translation.h"
 #include "platform/process/system_error_text.h"
 
 namespace parayagi {
+namespace {
+
+// A setting's value among names it does not have.
+std::string Unknown(std::string_view setting, std::string_view value) {
+  return Format(Tr("%s kennt \"%s\" nicht."), {setting, value});
+}
+
+}  // namespace
 
 Settings ReadSettings(const std::function<const char*(const char*)>& get, std::string& error) {
   Settings settings;
@@ -25,19 +35,20 @@ Settings ReadSettings(const std::function<const char*(const char*)>& get, std::s
     int number = -1;
     const auto [end, ec] = std::from_chars(mode->data(), mode->data() + mode->size(), number);
     if (ec != std::errc{} || end != mode->data() + mode->size() || number < 0 || number > 255) {
-      error = "PARAYAGI_VIDEO_MODE muss eine Zahl von 0 bis 255 sein, nicht \"" + *mode + "\".";
+      error = Format(Tr("PARAYAGI_VIDEO_MODE muss eine Zahl von 0 bis 255 sein, nicht \"%s\"."),
+                     {*mode});
     } else {
       settings.video_mode = number;
     }
   }
   if (auto adapter = value("PARAYAGI_ADAPTER")) {
     settings.adapter = AdapterByName(*adapter);
-    if (!settings.adapter) error = "PARAYAGI_ADAPTER kennt \"" + *adapter + "\" nicht.";
+    if (!settings.adapter) error = Unknown("PARAYAGI_ADAPTER", *adapter);
   }
   if (auto graphics = value("PARAYAGI_GRAPHICS"); graphics && *graphics != "auto") {
     // A name mistyped would otherwise pass for "auto" without a word.
     settings.graphics = PresentationByName(*graphics);
-    if (!settings.graphics) error = "PARAYAGI_GRAPHICS kennt \"" + *graphics + "\" nicht.";
+    if (!settings.graphics) error = Unknown("PARAYAGI_GRAPHICS", *graphics);
   }
   if (auto dir = value("PARAYAGI_DRAWING_DIR")) settings.drawing_dir = *dir;
   settings.printer = value("PARAYAGI_PRINTER");
@@ -45,7 +56,8 @@ Settings ReadSettings(const std::function<const char*(const char*)>& get, std::s
     if (const std::optional<PrinterCharset> known = PrinterCharsetByName(*charset)) {
       settings.printer_charset = *known;
     } else {
-      error = "PARAYAGI_PRINTER_CHARSET kennt \"" + *charset + "\" nicht (cp437 oder utf-8).";
+      error =
+          Format(Tr("PARAYAGI_PRINTER_CHARSET kennt \"%s\" nicht (cp437 oder utf-8)."), {*charset});
     }
   }
   settings.no_color = value("NO_COLOR").has_value();
@@ -59,13 +71,13 @@ std::string DrawingDirProblem(const Settings& settings) {
   if (stat(settings.drawing_dir.c_str(), &info) != 0) {
     reason = SystemErrorText(errno);
   } else if (!S_ISDIR(info.st_mode)) {
-    reason = "das ist kein Verzeichnis";
+    reason = Tr("das ist kein Verzeichnis");
   } else if (access(settings.drawing_dir.c_str(), W_OK | X_OK) != 0) {
     reason = SystemErrorText(errno);
   }
   if (reason.empty()) return {};
-  return "PARAYAGI_DRAWING_DIR \"" + settings.drawing_dir +
-         "\" nimmt keine Zeichnungen auf: " + reason + ".";
+  return Format(Tr("PARAYAGI_DRAWING_DIR \"%s\" nimmt keine Zeichnungen auf: %s."),
+                {settings.drawing_dir, reason});
 }
 
 }  // namespace parayagi

@@ -53,8 +53,9 @@ std::vector<std::string> LinesOf(const std::string& text) {
   return lines;
 }
 
-const char* const kUsage =
-    "Aufruf: parayagi [--help | --version | reflector ... | offset ... | yagi ...]\n";
+const Bilingual<std::string> kUsage = {
+    "Aufruf: parayagi [--help | --version | reflector ... | offset ... | yagi ...]\n",
+    "Usage: parayagi [--help | --version | reflector ... | offset ... | yagi ...]\n"};
 
 TEST(CommandLine, WithoutArgumentsLeavesTheRunToTheDialogue) {
   const Outcome outcome = Invoke({});
@@ -80,6 +81,41 @@ TEST(CommandLine, HelpAndVersion) {
   EXPECT_THAT(help.out, HasSubstr("parayagi reflector --diameter M --focal-length M"));
   EXPECT_THAT(help.out, HasSubstr("parayagi yagi --frequency MHZ --elements N"));
   EXPECT_THAT(help.out, HasSubstr("parayagi offset --width M --height M --depth M"));
+class CommandLineText : public testing::InEachLanguage<> {};
+
+INSTANTIATE_TEST_SUITE_P(Languages, CommandLineText, ::testing::ValuesIn(testing::kBothLanguages),
+                         testing::NamedByLanguage());
+
+TEST_P(CommandLineText, HelpAndVersion) {
+  const Outcome help = Invoke({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out, HelpText());
+  EXPECT_THAT(help.out, StartsWith(In(Bilingual<std::string>{"Aufruf: parayagi [-h | --help",
+                                                             "Usage: parayagi [-h | --help"})));
+  EXPECT_THAT(help.out, HasSubstr("parayagi reflector --diameter M --focal-length M"));
+  EXPECT_THAT(help.out, HasSubstr("parayagi yagi --frequency MHZ --elements N"));
+  EXPECT_THAT(help.out, HasSubstr("parayagi offset --width M --height M --depth M"));
+  EXPECT_THAT(help.out, HasSubstr(In(Bilingual<std::string>{"[--check [--band VON:BIS]]",
+                                                            "[--check [--band FROM:TO]]"})));
+  // A setting's text follows its names, or begins below names that leave it no room.
+  EXPECT_THAT(help.out, HasSubstr(In(Bilingual<std::string>{
+                            "\n  PARAYAGI_GRAPHICS     Darstellung der Zeichnungen im Terminal: "
+                            "auto (Vorgabe),\n                          kitty,",
+                            "\n  PARAYAGI_GRAPHICS     How the terminal shows the drawings: auto "
+                            "(default),\n                          kitty,"})));
+  EXPECT_THAT(
+      help.out,
+      HasSubstr(In(Bilingual<std::string>{"\n  PARAYAGI_PRINTER_CHARSET utf-8 oder cp437:",
+                                          "\n  PARAYAGI_PRINTER_CHARSET utf-8 or cp437:"})));
+  EXPECT_THAT(help.out, HasSubstr(In(Bilingual<std::string>{
+                            "\n  LANGUAGE, LC_ALL, LC_MESSAGES, LANG\n                        "
+                            "Sprache der Texte",
+                            "\n  LANGUAGE, LC_ALL, LC_MESSAGES, LANG\n                        "
+                            "Language of the texts"})));
+  // The exit box ends the program with its yes: "J" in German, "Y" in English.
+  EXPECT_THAT(help.out, HasSubstr(In(Bilingual<std::string>{
+                            "\nExit-Status:\n  0    Programmende mit \"J\"\n",
+                            "\nExit status:\n  0    the program ended with \"Y\"\n"})));
   ExpectEightyColumns(help.out);
 
   const Outcome version = Invoke({"--version"});
@@ -92,7 +128,9 @@ TEST(CommandLine, HelpAndVersion) {
     for (const char* flag : {"--help", "-h"}) {
       const Outcome command_help = Invoke({command, flag});
       EXPECT_EQ(command_help.status, 0);
-      EXPECT_THAT(command_help.out, HasSubstr(std::string("Aufruf: parayagi ") + command));
+      EXPECT_THAT(
+          command_help.out,
+          HasSubstr(In(Bilingual<std::string>{"Aufruf: parayagi ", "Usage: parayagi "}) + command));
       EXPECT_THAT(command_help.out, HasSubstr("--frequency MHZ"));
       EXPECT_THAT(command_help.err, IsEmpty());
     }
@@ -135,12 +173,12 @@ TEST_P(DishCommandHelp, IsInTheLanguageSpokenWithinEightyColumns) {
   }
 }
 
-TEST(CommandLine, AnyOtherCallGivesTheUsageLine) {
+TEST_P(CommandLineText, AnyOtherCallGivesTheUsageLine) {
   for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
            {"foo"}, {"--bar"}, {"-v"}, {"--help", "--version"}, {"--version", "reflector"}}) {
     const Outcome outcome = Invoke(arguments);
     EXPECT_EQ(outcome.status, 2) << arguments[0];
-    EXPECT_EQ(outcome.err, kUsage);
+    EXPECT_EQ(outcome.err, In(kUsage));
     EXPECT_THAT(outcome.out, IsEmpty());
   }
 }
@@ -174,13 +212,6 @@ std::vector<std::string> With(std::vector<std::string> words,
   words.insert(words.end(), more);
   return words;
 }
-
-// A word the reflector does not know is the command line's own refusal.
-INSTANTIATE_TEST_SUITE_P(Reflector, RefusalTest,
-                         ::testing::Values(Refusal{
-                             With(Reflector("1.2", "0.5", "1296"), {"--elements", "5"}),
-                             "parayagi reflector: \"--elements\" gibt es hier nicht (--help "
-                             "zeigt die Optionen)."}));
 
 // The reflector's own refusals, in the language spoken.
 struct SpokenRefusal {
@@ -282,17 +313,61 @@ INSTANTIATE_TEST_SUITE_P(
                 "--check und --tolerance gehen mit --nec DATEI."},
         Refusal{With(Yagi("144", "5"), {"--nec", "-", "--format", "text"}),
                 "parayagi yagi: --nec - schreibt nur die Kartenliste; --format, --analyse, "
-                "--check und --tolerance gehen mit --nec DATEI."},
-        Refusal{With(Yagi("144", "5"), {"extra"}),
-                "parayagi yagi: \"extra\" gibt es hier nicht (--help zeigt die Optionen)."}));
+                "--check und --tolerance gehen mit --nec DATEI."}));
 
-TEST(CommandLine, AValueMissingAfterItsOptionIsRefused) {
-  const Outcome outcome = Invoke({"yagi", "--frequency", "144", "--elements"});
+// The command line's own refusals, before a command sees its words: words it does not know
+// and what the option parser cannot take.
+struct WordsRefusal {
+  std::vector<std::string> arguments;
+  Bilingual<std::string> line;
+};
+
+void PrintTo(const WordsRefusal& refusal, std::ostream* out) {
+  for (const std::string& word : refusal.arguments) *out << word << ' ';
+}
+
+class WordsRefusalTest : public testing::InEachLanguage<std::tuple<Language, WordsRefusal>> {};
+
+TEST_P(WordsRefusalTest, WritesOneLineNamingTheWordAndNothingElse) {
+  const WordsRefusal& refusal = std::get<1>(GetParam());
+  const Outcome outcome = Invoke(refusal.arguments);
   EXPECT_EQ(outcome.status, 2);
-  EXPECT_THAT(outcome.err, StartsWith("parayagi yagi: --elements"));
-  EXPECT_EQ(LinesOf(outcome.err).size(), 1u);
+  EXPECT_EQ(outcome.err, In(refusal.line) + "\n");
   EXPECT_THAT(outcome.out, IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, WordsRefusalTest,
+    ::testing::Combine(
+        ::testing::ValuesIn(testing::kBothLanguages),
+        ::testing::Values(
+            WordsRefusal{With(Reflector("1.2", "0.5", "1296"), {"--elements", "5"}),
+                         {"parayagi reflector: \"--elements\" gibt es hier nicht (--help zeigt "
+                          "die Optionen).",
+                          "parayagi reflector: \"--elements\" is not known here (--help shows "
+                          "the options)."}},
+            WordsRefusal{With(Yagi("144", "5"), {"extra"}),
+                         {"parayagi yagi: \"extra\" gibt es hier nicht (--help zeigt die "
+                          "Optionen).",
+                          "parayagi yagi: \"extra\" is not known here (--help shows the "
+                          "options)."}},
+            WordsRefusal{{"reflector", "--diameter", "1", "--diameter", "2"},
+                         {"parayagi reflector: --diameter darf nur einmal stehen.",
+                          "parayagi reflector: --diameter may be given only once."}},
+            WordsRefusal{{"reflector", "--frequency", "1296", "--diameter"},
+                         {"parayagi reflector: --diameter braucht einen Wert.",
+                          "parayagi reflector: --diameter needs a value."}},
+            WordsRefusal{{"yagi", "--frequency", "144", "--elements"},
+                         {"parayagi yagi: --elements braucht einen Wert.",
+                          "parayagi yagi: --elements needs a value."}},
+            WordsRefusal{With(Yagi("144", "5"), {"--nominal=x"}),
+                         {"parayagi yagi: die Angaben sind so nicht lesbar (--help zeigt die "
+                          "Optionen).",
+                          "parayagi yagi: these arguments cannot be read (--help shows the "
+                          "options)."}})),
+    [](const auto& test) {
+      return testing::LanguageName(std::get<0>(test.param)) + std::to_string(test.index);
+    });
 
 // The dialogue's number forms: exponent, hexadecimal integers, a sign.
 TEST(CommandLine, TakesTheDialoguesNumberForms) {
@@ -433,8 +508,7 @@ TEST(YagiCommand, NecToStandardOutputIsTheDeckAlone) {
   const auto cut =
       CutList(ElementsAlongBoom(design), 144,
               {.ElementDiameterMm = kDefaultElementDiameterMm, .OnBoom = std::nullopt});
-  EXPECT_EQ(outcome.out, ModelDeck(ModelOfCutList(*cut, 144),
-                                   FrequencySweep{144, 144, 1}));
+  EXPECT_EQ(outcome.out, ModelDeck(ModelOfCutList(*cut, 144), FrequencySweep{144, 144, 1}));
 }
 
 TEST(YagiCommand, NecToAFileBesideTheResults) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "support/both_languages.h"
 #include "support/program_run.h"
 #include "support/temporary_directory.h"
 
@@ -29,36 +30,47 @@ using ::testing::IsEmpty;
 using ::testing::Not;
 using ::testing::StartsWith;
 
+using testing::Bilingual;
 using Ran = testing::ProgramRun;
 
-// `script` run by /bin/sh with $P the program; standard output and error into pipes.
-Ran Shell(const std::string& script) {
+// `script` run by /bin/sh with $P the program, in the locale's "NAME=value" entries;
+// standard output and error into pipes.
+Ran Shell(const std::string& script, const std::vector<std::string>& locale = {}) {
   setenv("P", PARAYAGI_BINARY_DIR "/parayagi", 1);
-  return testing::RunWithPipes({"/bin/sh", "-c", script}, false);
+  return testing::RunWithPipes({"/bin/sh", "-c", script}, false, locale);
 }
 
 struct Unwritable {
   const char* arguments;
   const char* redirection;
-  const char* reason;
+  Bilingual<std::string> reason;
 };
 
-TEST(ProgramOutput, AnOutputThatCannotBeWrittenIsAFailureWithAReason) {
+class ProgramOutput : public ::testing::TestWithParam<Language> {};
+
+INSTANTIATE_TEST_SUITE_P(Languages, ProgramOutput, ::testing::ValuesIn(testing::kBothLanguages),
+                         testing::NamedByLanguage());
+
+TEST_P(ProgramOutput, AnOutputThatCannotBeWrittenIsAFailureWithAReason) {
+  const Bilingual<std::string> full = {"kein Platz mehr auf dem Datenträger",
+                                       "no space left on the device"};
+  const Bilingual<std::string> closed = {"die Ausgabe ist geschlossen", "the output is closed"};
+  const Bilingual<std::string> failed = {"parayagi: die Ausgabe lässt sich nicht schreiben: ",
+                                         "parayagi: the output cannot be written: "};
+  const Bilingual<std::vector<std::string>> locale = {{}, {"LANG=en_US.UTF-8"}};
   for (const Unwritable& c : {
-           Unwritable{"--help", ">/dev/full", "kein Platz mehr auf dem Datenträger"},
-           Unwritable{"--version", ">/dev/full", "kein Platz mehr auf dem Datenträger"},
-           Unwritable{"--help", ">&-", "die Ausgabe ist geschlossen"},
+           Unwritable{"--help", ">/dev/full", full},
+           Unwritable{"--version", ">/dev/full", full},
+           Unwritable{"--help", ">&-", closed},
            Unwritable{"reflector --diameter 1 --focal-length 0.4 --frequency 10000 --format json",
-                      ">/dev/full", "kein Platz mehr auf dem Datenträger"},
-           Unwritable{"yagi --frequency 144 --elements 6 --nec -", ">/dev/full",
-                      "kein Platz mehr auf dem Datenträger"},
-           Unwritable{"yagi --frequency 144 --elements 6 --nec -", ">&-",
-                      "die Ausgabe ist geschlossen"},
+                      ">/dev/full", full},
+           Unwritable{"yagi --frequency 144 --elements 6 --nec -", ">/dev/full", full},
+           Unwritable{"yagi --frequency 144 --elements 6 --nec -", ">&-", closed},
        }) {
-    const Ran ran = Shell(std::string("\"$P\" ") + c.arguments + " " + c.redirection);
+    const Ran ran =
+        Shell(std::string("\"$P\" ") + c.arguments + " " + c.redirection, locale[GetParam()]);
     EXPECT_EQ(ran.status, 1) << c.arguments << c.redirection;
-    EXPECT_EQ(ran.err,
-              std::string("parayagi: die Ausgabe lässt sich nicht schreiben: ") + c.reason + ".\n")
+    EXPECT_EQ(ran.err, failed[GetParam()] + c.reason[GetParam()] + ".\n")
         << c.arguments << c.redirection;
   }
 }
@@ -182,15 +194,6 @@ using testing::SystemPath;
 TEST(CommandLineEdges, RefusalsAndWarningsInGerman) {
   const std::string range = " liegt außerhalb des Zahlenbereichs (Betrag höchstens 1.7E38).\n";
   const std::vector<Case> cases = {
-      {{"reflector", "--diameter", "1", "--diameter", "2"},
-       2,
-       "parayagi reflector: --diameter darf nur einmal stehen.\n"},
-      {{"reflector", "--frequency", "1296", "--diameter"},
-       2,
-       "parayagi reflector: --diameter braucht einen Wert.\n"},
-      {{"yagi", "--frequency", "144", "--elements"},
-       2,
-       "parayagi yagi: --elements braucht einen Wert.\n"},
       {{"reflector", "--diameter", "1", "--focal-length", "0.4", "--frequency", "1e308"},
        2,
        "parayagi reflector: --frequency \"1e308\"" + range},

@@ -6,10 +6,13 @@
 #include <map>
 #include <string>
 
+#include "support/both_languages.h"
 #include "support/temporary_directory.h"
 
 namespace parayagi {
 namespace {
+
+using testing::Bilingual;
 
 Settings Read(const std::map<std::string, std::string>& environment, std::string& error) {
   return ReadSettings(
@@ -68,7 +71,13 @@ TEST(SettingsTest, EmptySettingsCountAsNotSet) {
   EXPECT_FALSE(settings.no_color);
 }
 
-TEST(SettingsTest, GraphicsNamesAreKnownOrRefused) {
+// The settings' refusals, in each language.
+class SettingsRefusalTest : public testing::InEachLanguage<> {};
+
+INSTANTIATE_TEST_SUITE_P(Languages, SettingsRefusalTest,
+                         ::testing::ValuesIn(testing::kBothLanguages), testing::NamedByLanguage());
+
+TEST_P(SettingsRefusalTest, GraphicsNamesAreKnownOrRefused) {
   const std::pair<const char*, std::optional<Presentation>> names[] = {
       {"auto", std::nullopt},
       {"kitty", Presentation::kKitty},
@@ -83,19 +92,21 @@ TEST(SettingsTest, GraphicsNamesAreKnownOrRefused) {
   }
   std::string error;
   EXPECT_EQ(Read({{"PARAYAGI_GRAPHICS", "sixels"}}, error).graphics, std::nullopt);
-  EXPECT_EQ(error, "PARAYAGI_GRAPHICS kennt \"sixels\" nicht.");
+  EXPECT_EQ(error, In(Bilingual<std::string>{"PARAYAGI_GRAPHICS kennt \"sixels\" nicht.",
+                                             "PARAYAGI_GRAPHICS does not know \"sixels\"."}));
 }
 
-TEST(SettingsTest, AdapterNamesAreKnownOrRefused) {
+TEST_P(SettingsRefusalTest, AdapterNamesAreKnownOrRefused) {
   std::string error;
   EXPECT_EQ(Read({{"PARAYAGI_ADAPTER", "herc"}}, error).adapter, Adapter::kHercules);
   EXPECT_EQ(Read({{"PARAYAGI_ADAPTER", ""}}, error).adapter, std::nullopt);
   EXPECT_EQ(error, "");
   EXPECT_EQ(Read({{"PARAYAGI_ADAPTER", "hercules"}}, error).adapter, std::nullopt);
-  EXPECT_EQ(error, "PARAYAGI_ADAPTER kennt \"hercules\" nicht.");
+  EXPECT_EQ(error, In(Bilingual<std::string>{"PARAYAGI_ADAPTER kennt \"hercules\" nicht.",
+                                             "PARAYAGI_ADAPTER does not know \"hercules\"."}));
 }
 
-TEST(SettingsTest, PrinterCharsetNamesAreKnownOrRefused) {
+TEST_P(SettingsRefusalTest, PrinterCharsetNamesAreKnownOrRefused) {
   std::string error;
   EXPECT_EQ(Read({}, error).printer_charset, PrinterCharset::kByTarget);
   EXPECT_EQ(Read({{"PARAYAGI_PRINTER_CHARSET", "cp437"}}, error).printer_charset,
@@ -106,7 +117,9 @@ TEST(SettingsTest, PrinterCharsetNamesAreKnownOrRefused) {
             PrinterCharset::kByTarget);
   EXPECT_EQ(error, "");
   Read({{"PARAYAGI_PRINTER_CHARSET", "latin1"}}, error);
-  EXPECT_EQ(error, "PARAYAGI_PRINTER_CHARSET kennt \"latin1\" nicht (cp437 oder utf-8).");
+  EXPECT_EQ(error, In(Bilingual<std::string>{
+                       "PARAYAGI_PRINTER_CHARSET kennt \"latin1\" nicht (cp437 oder utf-8).",
+                       "PARAYAGI_PRINTER_CHARSET does not know \"latin1\" (cp437 or utf-8)."}));
 }
 
 TEST(SettingsTest, NoColorCountsOnlyWhenNotEmpty) {
@@ -115,22 +128,32 @@ TEST(SettingsTest, NoColorCountsOnlyWhenNotEmpty) {
   EXPECT_FALSE(Read({{"NO_COLOR", ""}}, error).no_color);
 }
 
-TEST(SettingsTest, ADrawingFolderThatCannotTakeDrawingsIsNamed) {
+TEST_P(SettingsRefusalTest, AVideoModeThatIsNoModeIsNamed) {
+  std::string error;
+  Read({{"PARAYAGI_VIDEO_MODE", "3x"}}, error);
+  EXPECT_EQ(error, In(Bilingual<std::string>{
+                       "PARAYAGI_VIDEO_MODE muss eine Zahl von 0 bis 255 sein, nicht \"3x\".",
+                       "PARAYAGI_VIDEO_MODE must be a number from 0 to 255, not \"3x\"."}));
+}
+
+TEST_P(SettingsRefusalTest, ADrawingFolderThatCannotTakeDrawingsIsNamed) {
   testing::TemporaryDirectory dir{"parayagi-drawings"};
   std::ofstream(dir.Path() / "file") << "x";
-  const std::pair<std::string, std::string> cases[] = {
-      {"", ""},
-      {dir.Path().string(), ""},
-      {(dir.Path() / "missing").string(), "das Verzeichnis oder die Datei gibt es nicht"},
-      {(dir.Path() / "file").string(), "das ist kein Verzeichnis"},
+  const std::pair<std::string, Bilingual<std::string>> cases[] = {
+      {"", {}},
+      {dir.Path().string(), {}},
+      {(dir.Path() / "missing").string(),
+       {"das Verzeichnis oder die Datei gibt es nicht", "no such file or directory"}},
+      {(dir.Path() / "file").string(), {"das ist kein Verzeichnis", "that is not a directory"}},
   };
   for (const auto& [folder, reason] : cases) {
     Settings settings;
     settings.drawing_dir = folder;
-    EXPECT_EQ(DrawingDirProblem(settings),
-              reason.empty() ? ""
-                             : "PARAYAGI_DRAWING_DIR \"" + folder +
-                                   "\" nimmt keine Zeichnungen auf: " + reason + ".");
+    const Bilingual<std::string> problem = {
+        "PARAYAGI_DRAWING_DIR \"" + folder + "\" nimmt keine Zeichnungen auf: " + reason.german +
+            ".",
+        "PARAYAGI_DRAWING_DIR \"" + folder + "\" cannot take drawings: " + reason.english + "."};
+    EXPECT_EQ(DrawingDirProblem(settings), reason.german.empty() ? "" : In(problem)) << folder;
   }
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/both_languages.h"
 #include "support/file_contents.h"
 #include "support/pty_terminal.h"
 #include "support/temporary_directory.h"
@@ -125,16 +126,34 @@ TEST_F(BadInputTest, ALineOf200CharactersKeepsTheFirst126AndIsRefused) {
   EXPECT_EQ(term.ExitStatus(), 255);
 }
 
-TEST_F(BadInputTest, AOneCellWindowShowsTheNoticeThenTheScreenAsBefore) {
+class OneCellWindowTest : public BadInputTest, public ::testing::WithParamInterface<Language> {
+ protected:
+  std::vector<std::string> Environment() const {
+    std::vector<std::string> environment = BadInputTest::Environment();
+    if (GetParam() == Language::kEnglish) environment.push_back("LANG=en_US.UTF-8");
+    return environment;
+  }
+  std::string In(const Bilingual<std::string>& text) const { return text[GetParam()]; }
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, OneCellWindowTest, ::testing::ValuesIn(kBothLanguages),
+                         NamedByLanguage());
+
+TEST_P(OneCellWindowTest, ShowsTheNoticeThenTheScreenAsBefore) {
+  const Bilingual<std::string> prompt = {"Gib bitte die Ziffer ein : ",
+                                         "Please type in the digit : "};
   PtyTerminal term(kProgram, {}, Environment());
-  ASSERT_TRUE(term.WaitForText(kMenu));
+  ASSERT_TRUE(term.WaitForText(In(prompt)));
   term.WaitForQuiet();
   const std::vector<std::string> menu = term.Screen().Lines();
 
   const std::size_t start = term.OutputSize();
   term.Resize(1, 1);
   term.WaitForQuiet();
-  EXPECT_NE(term.Output().find("Das Fenster ist zu klein", start), std::string::npos);
+  EXPECT_NE(term.Output().find(In({"Das Fenster ist zu klein: parayagi braucht 80 × 25 Zeichen.",
+                                   "The window is too small: parayagi needs 80 × 25 characters."}),
+                               start),
+            std::string::npos);
   term.Type("7");  // typed blind: ignored
   term.WaitForQuiet();
 
@@ -145,7 +164,7 @@ TEST_F(BadInputTest, AOneCellWindowShowsTheNoticeThenTheScreenAsBefore) {
   ASSERT_TRUE(term.WaitForExit());
   EXPECT_EQ(term.ExitStatus(), 1);
   // The menu and the typed digit stay (one line up: the shell's prompt goes below the frame).
-  EXPECT_TRUE(term.Screen().Contains("Gib bitte die Ziffer ein : 0")) << term.Screen().Text();
+  EXPECT_TRUE(term.Screen().Contains(In(prompt) + "0")) << term.Screen().Text();
 }
 
 TEST_F(BadInputTest, AfterAStormOfSizeChangesTheScreenIsAsBefore) {

@@ -9,41 +9,7 @@ import subprocess
 import sys
 import tempfile
 
-
-def entries(po_text):
-    """msgid -> (msgstr, fuzzy) of a .po or .pot text."""
-    found = {}
-    msgid = msgstr = None
-    fuzzy = False
-    field = None
-    def close():
-        if msgid is not None and msgid != "":
-            found[msgid] = (msgstr or "", fuzzy)
-    for line in po_text.splitlines():
-        line = line.strip()
-        if line.startswith("#,"):
-            fuzzy = "fuzzy" in line
-        elif line.startswith("msgid "):
-            close()
-            msgid, msgstr, field = unquote(line[6:]), None, "id"
-        elif line.startswith("msgstr "):
-            msgstr, field = unquote(line[7:]), "str"
-        elif line.startswith('"'):
-            if field == "id":
-                msgid += unquote(line)
-            elif field == "str":
-                msgstr += unquote(line)
-        elif not line:
-            close()
-            msgid = msgstr = None
-            fuzzy = False
-            field = None
-    close()
-    return found
-
-
-def unquote(text):
-    return text.strip()[1:-1].encode("utf-8").decode("unicode_escape").encode("latin-1").decode("utf-8")
+from po_entries import entries
 
 
 root = pathlib.Path(sys.argv[1])
@@ -64,10 +30,10 @@ with tempfile.TemporaryDirectory() as tmp:
             problems.append(f"msgfmt --check {part.name}: " + check.stderr.strip())
 have = {}
 for part in parts:
-    for msgid, entry in entries(part.read_text(encoding="utf-8")).items():
+    for msgid, (msgstr, fuzzy, _) in entries(part.read_text(encoding="utf-8")).items():
         if msgid in have:
             problems.append(f"given twice ({part.name}): {msgid!r}")
-        have[msgid] = entry
+        have[msgid] = (msgstr, fuzzy)
 for msgid in sorted(wanted):
     if msgid not in have:
         problems.append(f"no English for: {msgid!r}")

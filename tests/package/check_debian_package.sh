@@ -23,7 +23,7 @@ expected=$(printf '%s\n' ./usr/bin/parayagi ./usr/share/doc/parayagi/README.md \
   ./usr/share/doc/parayagi/docs/{yagi-table,yagi-drawing}.png \
   ./usr/share/doc/parayagi/docs/{yagi-figures,CODEMAP}.md \
   ./usr/share/doc/parayagi/docs/{design,results}.schema.json \
-  ./usr/share/man/man1/parayagi.1.gz | sort)
+  ./usr/share/man/man1/parayagi.1.gz ./usr/share/man/de/man1/parayagi.1.gz | sort)
 if [ "$files" != "$expected" ]; then
   echo "files in the package:"; echo "$files"; echo "expected:"; echo "$expected"
   status=1
@@ -61,7 +61,28 @@ for field in Maintainer Description Version Architecture; do
   [ -n "$(dpkg-deb -f "$deb" "$field")" ] || { echo "no $field"; status=1; }
 done
 
-# The manual page in the package is the one man reads: gzip'd roff.
-manual=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/man/man1/parayagi.1.gz | gzip -dc)
-grep -q '^\.TH PARAYAGI 1 ' <<<"$manual" || { echo "the manual page is not roff"; status=1; }
+# The manual pages in the package are the ones man reads: gzip'd roff, English in man1 and
+# German in de/man1.
+for page in man1:ENVIRONMENT de/man1:UMGEBUNG; do
+  manual=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO "./usr/share/man/${page%%:*}/parayagi.1.gz" |
+    gzip -dc)
+  grep -q '^\.TH PARAYAGI 1 ' <<<"$manual" || { echo "${page%%:*}: the manual page is not roff"; status=1; }
+  grep -q "^\.SH ${page##*:}\$" <<<"$manual" ||
+    { echo "${page%%:*}: the manual page has no section ${page##*:}"; status=1; }
+done
+# man shows the English page unless the locale is German: a German locale compiled here, as an
+# installed one would be, for the one run.
+root=$scratch/root
+dpkg-deb -x "$deb" "$root"
+mkdir -p "$scratch/locale"
+localedef -i de_DE -f UTF-8 "$scratch/locale/de_DE.UTF-8" ||
+  { echo "localedef cannot compile de_DE.UTF-8 (Debian package locales)"; status=1; }
+for case in ":man1" "en_US.UTF-8:man1" "de_DE.UTF-8:de/man1"; do
+  shown=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="${case%%:*}" LOCPATH="$scratch/locale" \
+    MANPATH="$root/usr/share/man" man -w parayagi 2>/dev/null)
+  if [ "$shown" != "$root/usr/share/man/${case##*:}/parayagi.1.gz" ]; then
+    echo "LANG=${case%%:*} man parayagi shows $shown, not the page in ${case##*:}"
+    status=1
+  fi
+done
 exit $status

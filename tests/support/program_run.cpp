@@ -43,10 +43,6 @@ std::vector<std::string> EnvironmentWith(const std::vector<std::string>& locale)
   return entries;
 }
 
-}  // namespace
-
-namespace {
-
 ProgramRun Run(std::vector<std::string> argv, bool own_session,
                const std::vector<std::string>& locale,
                const std::function<void(pid_t)>& meanwhile) {

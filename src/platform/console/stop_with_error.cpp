@@ -10,7 +10,7 @@ namespace parayagi {
 namespace {
 
 // There is no failing machine instruction to point at; the location keeps the line's form
-// with a fixed value.
+// with a fixed value. The line is the old program's own, in its English in either language.
 constexpr const char* kLocation = "0000:0000";
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include <system_error>
 
 #include "platform/graphics/png_image.h"
+#include "platform/language/text_format.h"
+#include "platform/language/translation.h"
 #include "platform/process/fd_write.h"
 #include "platform/process/system_error_text.h"
 
@@ -67,8 +69,9 @@ void DrawingExport::Bell() { shown_.Bell(); }
 
 void DrawingExport::Save(const Framebuffer& framebuffer) {
   const auto fail = [this](const std::string& reason) {
-    if (failure_.empty())
-      failure_ = "Zeichnung nicht in " + directory_ + " gespeichert: " + reason + ".";
+    if (failure_.empty()) {
+      failure_ = Format(Tr("Zeichnung nicht in %s gespeichert: %s."), {directory_, reason});
+    }
   };
   std::error_code error;
   std::int64_t last = 0;
@@ -77,11 +80,12 @@ void DrawingExport::Save(const Framebuffer& framebuffer) {
   }
   if (error) return fail(SystemErrorText(error.value()));
   const std::vector<std::uint8_t> png = EncodePng(framebuffer);
-  if (png.empty()) return fail("das PNG ließ sich nicht erzeugen");
+  if (png.empty()) return fail(std::string(Tr("das PNG ließ sich nicht erzeugen")));
 
   // Created exclusively, so a file that appeared meanwhile is never overwritten.
   for (std::int64_t number = last;;) {
-    if (number == std::numeric_limits<std::int64_t>::max()) return fail("keine Nummer mehr frei");
+    if (number == std::numeric_limits<std::int64_t>::max())
+      return fail(std::string(Tr("keine Nummer mehr frei")));
     ++number;
     const std::string path = (std::filesystem::path(directory_) / FileName(number)).string();
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);

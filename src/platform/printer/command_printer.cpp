@@ -11,6 +11,8 @@
 #include <utility>
 
 #include "platform/console/program_ending.h"
+#include "platform/language/text_format.h"
+#include "platform/language/translation.h"
 #include "platform/printer/device_writes.h"
 #include "platform/process/program_message.h"
 #include "platform/process/system_error_text.h"
@@ -30,11 +32,11 @@ constexpr int kNotFound = 127;
 // What a command's ending says, as the end of a sentence naming it.
 std::string EndReason(const ChildEnd& end) {
   if (end.kind == ChildEnd::Kind::kExited) {
-    if (end.code == kNotFound) return "wurde nicht gefunden";
-    if (end.code == kCannotExecute) return "lässt sich nicht ausführen";
-    return "endete mit Status " + std::to_string(end.code);
+    if (end.code == kNotFound) return std::string(Tr("wurde nicht gefunden"));
+    if (end.code == kCannotExecute) return std::string(Tr("lässt sich nicht ausführen"));
+    return Format(Tr("endete mit Status %s"), {std::to_string(end.code)});
   }
-  return "wurde durch das Signal " + std::to_string(end.code) + " beendet";
+  return Format(Tr("wurde durch das Signal %s beendet"), {std::to_string(end.code)});
 }
 
 PrinterFault FaultOfEnd(const ChildEnd& end) {
@@ -81,9 +83,10 @@ PrinterFault CommandPrinter::Open() {
   close(pipe_ends[0]);
   if (!child_) {
     close(pipe_ends[1]);
-    problem_ = search_path_ && error == ENOENT
-                   ? Name() + " ist nicht installiert (Debian-Paket cups-client)."
-                   : Name() + " lässt sich nicht starten: " + SystemErrorText(error) + ".";
+    problem_ =
+        search_path_ && error == ENOENT
+            ? Format(Tr("%s ist nicht installiert (Debian-Paket cups-client)."), {Name()})
+            : Format(Tr("%s lässt sich nicht starten: %s."), {Name(), SystemErrorText(error)});
     return PrinterFault::kNotReady;
   }
   fd_ = pipe_ends[1];
@@ -99,7 +102,9 @@ PrinterFault CommandPrinter::Write(std::string_view bytes) {
   if (fault == PrinterFault::kNone) return fault;
   const std::string reason = SystemErrorText(error);
   if (Finish() == PrinterFault::kNotReady) return PrinterFault::kNotReady;
-  if (problem_.empty()) problem_ = Name() + " nimmt den Bericht nicht an: " + reason + ".";
+  if (problem_.empty()) {
+    problem_ = Format(Tr("%s nimmt den Bericht nicht an: %s."), {Name(), reason});
+  }
   return fault;
 }
 
@@ -153,8 +158,8 @@ void CommandPrinter::EndBySignal(int signal) {
 }
 
 std::string CommandPrinter::Name() const {
-  return search_path_ ? "Der Druckerspooler " + argv_[0]
-                      : "Der Druckbefehl \"" + argv_[2] + "\" (PARAYAGI_PRINTER)";
+  return search_path_ ? Format(Tr("Der Druckerspooler %s"), {argv_[0]})
+                      : Format(Tr("Der Druckbefehl \"%s\" (PARAYAGI_PRINTER)"), {argv_[2]});
 }
 
 }  // namespace parayagi

@@ -4,6 +4,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "platform/language/text_format.h"
+#include "platform/language/translation.h"
 #include "platform/printer/device_writes.h"
 #include "platform/process/system_error_text.h"
 
@@ -35,7 +37,8 @@ PrinterFault FilePrinter::Close() {
 }
 
 PrinterFault FilePrinter::Failed(int error) {
-  problem_ = "Der Drucker \"" + path_ + "\" (PARAYAGI_PRINTER): " + SystemErrorText(error) + ".";
+  problem_ =
+      Format(Tr("Der Drucker \"%s\" (PARAYAGI_PRINTER): %s."), {path_, SystemErrorText(error)});
   return FaultOfErrno(error);
 }
 

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <memory>
 
+#include "platform/language/translation.h"
 #include "platform/process/ending_signals.h"
 #include "platform/process/system_error_text.h"
 
@@ -107,7 +108,7 @@ std::string WriteBesideAndRename(const std::string& path, std::string_view bytes
                                  const struct stat* existing) {
   const std::string directory = DirectoryOf(path);
   if (AmongTheDevices(directory))
-    return "in /dev stehen nur Geräte, dort wird keine Datei angelegt";
+    return std::string(Tr("in /dev stehen nur Geräte, dort wird keine Datei angelegt"));
   // Short enough for any legal name: the temporary name shortens the file's own.
   std::string temporary = directory + "/." +
                           NameOf(path).substr(0, kLongestName - 1 - kTemporaryEnd.size()) +
@@ -144,7 +145,7 @@ std::string ReplaceFile(const std::string& path, std::string_view bytes) {
     return WriteInPlace(path, bytes, 0);
   }
   if (exists && !S_ISREG(existing.st_mode)) {
-    return "das ist weder eine Datei noch ein Zeichengerät oder eine Pipe";
+    return std::string(Tr("das ist weder eine Datei noch ein Zeichengerät oder eine Pipe"));
   }
   const Target target = FollowLinks(path);
   if (target.error != 0) return SystemErrorText(target.error);

@@ -1,46 +1,49 @@
 #include "platform/process/system_error_text.h"
 
 #include <cerrno>
-#include <string_view>
 #include <utility>
+
+#include "platform/language/text_format.h"
+#include "platform/language/translation.h"
 
 namespace parayagi {
 namespace {
 
-constexpr std::pair<int, std::string_view> kTexts[] = {
-    {ENOSPC, "kein Platz mehr auf dem Datenträger"},
-    {EDQUOT, "das Kontingent auf dem Datenträger ist erschöpft"},
-    {EFBIG, "die Datei würde zu groß"},
-    {EACCES, "keine Berechtigung"},
-    {EPERM, "keine Berechtigung"},
-    {EROFS, "das Dateisystem ist nur lesbar"},
-    {ENOENT, "das Verzeichnis oder die Datei gibt es nicht"},
-    {ENOTDIR, "ein Teil des Pfades ist kein Verzeichnis"},
-    {EISDIR, "das ist ein Verzeichnis"},
-    {ENAMETOOLONG, "der Name ist zu lang"},
-    {ELOOP, "zu viele symbolische Verweise im Pfad"},
-    {EEXIST, "die Datei gibt es schon"},
-    {EBADF, "die Ausgabe ist geschlossen"},
-    {EPIPE, "der Empfänger liest nicht mehr"},
-    {EIO, "Ein-/Ausgabefehler des Geräts"},
-    {ENXIO, "das Gerät gibt es nicht"},
-    {ENODEV, "das Gerät gibt es nicht"},
-    {EBUSY, "das Gerät ist belegt"},
-    {EMFILE, "zu viele offene Dateien"},
-    {ENFILE, "zu viele offene Dateien im System"},
-    {ENOMEM, "kein Speicher mehr frei"},
-    {EAGAIN, "zu viele Prozesse"},
-    {ENOEXEC, "das Programm lässt sich nicht ausführen"},
-    {ETXTBSY, "das Programm wird gerade geschrieben"},
+constexpr std::pair<int, const char*> kTexts[] = {
+    {ENOSPC, N_("kein Platz mehr auf dem Datenträger")},
+    {EDQUOT, N_("das Kontingent auf dem Datenträger ist erschöpft")},
+    {EFBIG, N_("die Datei würde zu groß")},
+    {EACCES, N_("keine Berechtigung")},
+    {EPERM, N_("keine Berechtigung")},
+    {EROFS, N_("das Dateisystem ist nur lesbar")},
+    {ENOENT, N_("das Verzeichnis oder die Datei gibt es nicht")},
+    {ENOTDIR, N_("ein Teil des Pfades ist kein Verzeichnis")},
+    {EISDIR, N_("das ist ein Verzeichnis")},
+    {ENAMETOOLONG, N_("der Name ist zu lang")},
+    {ELOOP, N_("zu viele symbolische Verweise im Pfad")},
+    {EEXIST, N_("die Datei gibt es schon")},
+    {EBADF, N_("die Ausgabe ist geschlossen")},
+    {EPIPE, N_("der Empfänger liest nicht mehr")},
+    {EIO, N_("Ein-/Ausgabefehler des Geräts")},
+    {ENXIO, N_("das Gerät gibt es nicht")},
+    {ENODEV, N_("das Gerät gibt es nicht")},
+    {EBUSY, N_("das Gerät ist belegt")},
+    {EMFILE, N_("zu viele offene Dateien")},
+    {ENFILE, N_("zu viele offene Dateien im System")},
+    {ENOMEM, N_("kein Speicher mehr frei")},
+    {EAGAIN, N_("zu viele Prozesse")},
+    {ENOEXEC, N_("das Programm lässt sich nicht ausführen")},
+    {ETXTBSY, N_("das Programm wird gerade geschrieben")},
+    {ENOTTY, N_("das ist kein Terminal")},
 };
 
 }  // namespace
 
 std::string SystemErrorText(int error) {
   for (const auto& [number, text] : kTexts) {
-    if (number == error) return std::string(text);
+    if (number == error) return std::string(Tr(text));
   }
-  return "Systemfehler " + std::to_string(error);
+  return Format(Tr("Systemfehler %s"), {std::to_string(error)});
 }
 
 }  // namespace parayagi

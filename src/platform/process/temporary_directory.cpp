@@ -8,6 +8,8 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/language/text_format.h"
+#include "platform/language/translation.h"
 #include "platform/process/child_process.h"
 #include "platform/process/system_error_text.h"
 
@@ -49,8 +51,8 @@ std::unique_ptr<TemporaryDirectory> TemporaryDirectory::Make(std::string_view pr
   }
   if (made.empty()) made = MakeUnder(kSystemTemporary, prefix);
   if (made.empty()) {
-    error = std::string("kein temporäres Verzeichnis (TMPDIR oder ") + kSystemTemporary +
-            "): " + SystemErrorText(errno);
+    error = Format(Tr("kein temporäres Verzeichnis (TMPDIR oder %s): %s"),
+                   {kSystemTemporary, SystemErrorText(errno)});
     return nullptr;
   }
   // Without a keeper (no shell, no process left) the directory still goes with the object.

@@ -1,13 +1,18 @@
 #include "platform/terminal/terminal_modes.h"
 
 #include <cerrno>
-#include <cstring>
+
+#include "platform/language/text_format.h"
+#include "platform/language/translation.h"
+#include "platform/process/system_error_text.h"
 
 namespace parayagi {
 
 bool TerminalModes::Enter(int fd, std::string& error) {
   if (tcgetattr(fd, &saved_) != 0) {
-    error = std::string("Das Terminal lässt sich nicht einrichten: ") + std::strerror(errno);
+    const int error_number = errno;
+    error =
+        Format(Tr("Das Terminal lässt sich nicht einrichten: %s"), {SystemErrorText(error_number)});
     return false;
   }
   raw_ = saved_;
@@ -17,7 +22,9 @@ bool TerminalModes::Enter(int fd, std::string& error) {
   raw.c_cc[VMIN] = 1;
   raw.c_cc[VTIME] = 0;
   if (tcsetattr(fd, TCSADRAIN, &raw) != 0) {
-    error = std::string("Das Terminal lässt sich nicht einrichten: ") + std::strerror(errno);
+    const int error_number = errno;
+    error =
+        Format(Tr("Das Terminal lässt sich nicht einrichten: %s"), {SystemErrorText(error_number)});
     return false;
   }
   fd_ = fd;

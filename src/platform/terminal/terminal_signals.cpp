@@ -11,6 +11,10 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/language/text_format.h"
+#include "platform/language/translation.h"
+#include "platform/process/system_error_text.h"
+
 namespace parayagi {
 namespace {
 
@@ -110,7 +114,8 @@ void Catch(int sig, const struct sigaction& action) {
 bool TerminalSignals::Install(int in_fd, int out_fd, const termios& modes, std::string_view restore,
                               std::string& error) {
   if (!MakePipe()) {
-    error = std::string("Signale lassen sich nicht einrichten: ") + std::strerror(errno);
+    const int error_number = errno;
+    error = Format(Tr("Signale lassen sich nicht einrichten: %s"), {SystemErrorText(error_number)});
     return false;
   }
   g_in_fd = in_fd;

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/console/cp437.h"
+#include "platform/language/translation.h"
 
 namespace parayagi {
 namespace {
@@ -24,8 +25,7 @@ constexpr std::chrono::milliseconds kBreakReadInterval{50};
 constexpr std::string_view kAltAsEscape = "\x1b[?1036s\x1b[?1036h";
 constexpr std::string_view kAltRestore = "\x1b[?1036r";
 
-constexpr std::string_view kTooSmall =
-    "Das Fenster ist zu klein: parayagi braucht 80 × 25 Zeichen.";
+constexpr const char* kTooSmall = N_("Das Fenster ist zu klein: parayagi braucht 80 × 25 Zeichen.");
 
 int Milliseconds(std::chrono::steady_clock::duration d) {
   return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(d).count());
@@ -171,7 +171,7 @@ void TtyTerminal::Redraw() {
   renderer_.Invalidate();
   if (too_small_) {
     if (notice_shown_) return;
-    Write(renderer_.ResetAttributes() + caps_.clear + std::string(kTooSmall));
+    Write(renderer_.ResetAttributes() + caps_.clear + std::string(Tr(kTooSmall)));
     notice_shown_ = true;
     return;
   }

@@ -12,6 +12,7 @@
 #include "image_payload.h"
 #include "platform/console/cell_screen.h"
 #include "platform/graphics/png_image.h"
+#include "support/both_languages.h"
 #include "support/recording_display.h"
 #include "support/temporary_directory.h"
 
@@ -125,7 +126,16 @@ TEST_F(DrawingExportTest, WithoutADirectoryOnlyForwards) {
   EXPECT_EQ(display.SaveFailure(), "");
 }
 
-TEST_F(DrawingExportTest, AFailedSaveIsRememberedAndTheDrawingStillShown) {
+class DrawingExportFailureTest : public DrawingExportTest,
+                                 public ::testing::WithParamInterface<Language> {
+ private:
+  const testing::SpokenLanguage spoken_{GetParam()};
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, DrawingExportFailureTest,
+                         ::testing::ValuesIn(testing::kBothLanguages), testing::NamedByLanguage());
+
+TEST_P(DrawingExportFailureTest, AFailedSaveIsRememberedAndTheDrawingStillShown) {
   const fs::path missing = directory_.Path() / "missing";
   DrawingExport display(shown_, missing.string());
   display.ShowGraphics(testing::Noise(8, 8));
@@ -135,9 +145,11 @@ TEST_F(DrawingExportTest, AFailedSaveIsRememberedAndTheDrawingStillShown) {
   EXPECT_EQ(shown_.graphics_frames, 2);
   EXPECT_FALSE(fs::exists(missing));  // nothing is created but the pictures
   EXPECT_TRUE(Files().empty());
-  EXPECT_TRUE(display.SaveFailure().starts_with("Zeichnung nicht in " + missing.string() +
-                                                " gespeichert: "))
-      << display.SaveFailure();
+  const testing::Bilingual<std::string> failure = {
+      "Zeichnung nicht in " + missing.string() +
+          " gespeichert: das Verzeichnis oder die Datei gibt es nicht.",
+      "Drawing not saved in " + missing.string() + ": no such file or directory."};
+  EXPECT_EQ(display.SaveFailure(), failure[GetParam()]);
 }
 
 }  // namespace

@@ -14,12 +14,14 @@
 #include <vector>
 
 #include "platform/printer/printer_factory.h"
+#include "support/both_languages.h"
 #include "support/temporary_directory.h"
 
 namespace parayagi {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Bilingual;
 
 // More than a pipe holds, so a command that never reads makes the write itself fail.
 const std::string kBigReport(1 << 20, 'x');
@@ -251,17 +253,35 @@ TEST_F(CharsetTest, TheSettingOverridesTheTarget) {
   EXPECT_FALSE(PrinterCharsetByName("latin1"));
 }
 
-TEST_F(CharsetTest, AFailureNamesThePrinterAndWhy) {
+class PrinterFailureTest : public testing::InEachLanguage<> {};
+
+INSTANTIATE_TEST_SUITE_P(Languages, PrinterFailureTest,
+                         ::testing::ValuesIn(testing::kBothLanguages), testing::NamedByLanguage());
+
+TEST_P(PrinterFailureTest, NamesThePrinterAndWhy) {
   const auto full = MakePrinter(std::string("/dev/full"));
   ASSERT_EQ(full->Open(), PrinterFault::kNone);
   EXPECT_EQ(full->Write("x"), PrinterFault::kOutOfPaper);
-  EXPECT_EQ(full->Problem(),
-            "Der Drucker \"/dev/full\" (PARAYAGI_PRINTER): kein Platz mehr auf dem Datenträger.");
+  EXPECT_EQ(
+      full->Problem(),
+      In(Bilingual<std::string>{
+          "Der Drucker \"/dev/full\" (PARAYAGI_PRINTER): kein Platz mehr auf dem Datenträger.",
+          "The printer \"/dev/full\" (PARAYAGI_PRINTER): no space left on the device."}));
   const auto command = MakePrinter(std::string("|exit 3"));
   ASSERT_EQ(command->Open(), PrinterFault::kNone);
   EXPECT_EQ(command->Close(), PrinterFault::kWriteFault);
   EXPECT_EQ(command->Problem(),
-            "Der Druckbefehl \"exit 3\" (PARAYAGI_PRINTER) endete mit Status 3.");
+            In(Bilingual<std::string>{
+                "Der Druckbefehl \"exit 3\" (PARAYAGI_PRINTER) endete mit Status 3.",
+                "The print command \"exit 3\" (PARAYAGI_PRINTER) ended with status 3."}));
+  const auto killed = MakePrinter(std::string("|kill -9 $$"));
+  ASSERT_EQ(killed->Open(), PrinterFault::kNone);
+  EXPECT_EQ(killed->Close(), PrinterFault::kWriteFault);
+  EXPECT_EQ(
+      killed->Problem(),
+      In(Bilingual<std::string>{
+          "Der Druckbefehl \"kill -9 $$\" (PARAYAGI_PRINTER) wurde durch das Signal 9 beendet.",
+          "The print command \"kill -9 $$\" (PARAYAGI_PRINTER) was ended by signal 9."}));
 }
 
 }  // namespace

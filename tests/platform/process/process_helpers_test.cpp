@@ -21,7 +21,9 @@
 #include "platform/process/child_process.h"
 #include "platform/process/ending_signals.h"
 #include "platform/process/file_replace.h"
+#include "platform/process/system_error_text.h"
 #include "platform/process/temporary_directory.h"
+#include "support/both_languages.h"
 #include "support/file_contents.h"
 #include "support/temporary_directory.h"
 
@@ -30,6 +32,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using testing::Bilingual;
 using ::testing::ElementsAre;
 using testing::FileContents;
 
@@ -74,17 +77,35 @@ TEST(ReplaceFile, ANewFileGetsTheUmasksModeAnOldOneKeepsItsOwn) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 2);
 }
 
-TEST(ReplaceFile, ReasonsInGerman) {
+class ReplaceFileReasons : public testing::InEachLanguage<> {};
+
+INSTANTIATE_TEST_SUITE_P(Languages, ReplaceFileReasons,
+                         ::testing::ValuesIn(testing::kBothLanguages), testing::NamedByLanguage());
+
+TEST_P(ReplaceFileReasons, AreInTheLanguageSpoken) {
   testing::TemporaryDirectory dir{"parayagi-replace"};
   EXPECT_EQ(ReplaceFile((dir.Path() / "missing" / "a.nec").string(), "x"),
-            "das Verzeichnis oder die Datei gibt es nicht");
-  EXPECT_EQ(ReplaceFile(dir.Path().string(), "x"), "das ist ein Verzeichnis");
-  EXPECT_EQ(ReplaceFile("/dev/full", "x"), "kein Platz mehr auf dem Datenträger");
+            In(Bilingual<std::string>{"das Verzeichnis oder die Datei gibt es nicht",
+                                      "no such file or directory"}));
+  EXPECT_EQ(ReplaceFile(dir.Path().string(), "x"),
+            In(Bilingual<std::string>{"das ist ein Verzeichnis", "that is a directory"}));
+  EXPECT_EQ(ReplaceFile("/dev/full", "x"),
+            In(Bilingual<std::string>{"kein Platz mehr auf dem Datenträger",
+                                      "no space left on the device"}));
   EXPECT_EQ(ReplaceFile((dir.Path() / std::string(256, 'n')).string(), "x"),
-            "der Name ist zu lang");
+            In(Bilingual<std::string>{"der Name ist zu lang", "the name is too long"}));
   const fs::path loop = dir.Path() / "loop";
   fs::create_symlink("loop", loop);
-  EXPECT_EQ(ReplaceFile(loop.string(), "x"), "zu viele symbolische Verweise im Pfad");
+  EXPECT_EQ(ReplaceFile(loop.string(), "x"),
+            In(Bilingual<std::string>{"zu viele symbolische Verweise im Pfad",
+                                      "too many symbolic links in the path"}));
+  EXPECT_EQ(ReplaceFile("/dev/parayagi-mistyped.png", "x"),
+            In(Bilingual<std::string>{"in /dev stehen nur Geräte, dort wird keine Datei angelegt",
+                                      "/dev holds devices only, no file is made there"}));
+  // A number without a text of its own.
+  EXPECT_EQ(SystemErrorText(EPROTO),
+            In(Bilingual<std::string>{"Systemfehler " + std::to_string(EPROTO),
+                                      "system error " + std::to_string(EPROTO)}));
 }
 
 // The file entries of `dir`, each with what it holds or where it points.
