@@ -80,36 +80,36 @@ constexpr std::array kCalculators = {
         N_("UKW-Yagi-Berechnung"),
         RunYagiCalculator,
         "yagi",
-        "UKW-Yagi: Elementlängen, Abstände, Positionen, Boomlänge; Zuschnittliste für\n"
-        "Element- und Boomdurchmesser; DL6WUs lange Yagi; NEC-2-Kartenliste,\n"
-        "Nachrechnung und Entwurfsprüfung mit nec2c; eigene Antennen aus einer\n"
-        "Datei, Bohrplan und Baublatt.",
+        N_("UKW-Yagi: Elementlängen, Abstände, Positionen, Boomlänge; Zuschnittliste für\n"
+           "Element- und Boomdurchmesser; DL6WUs lange Yagi; NEC-2-Kartenliste,\n"
+           "Nachrechnung und Entwurfsprüfung mit nec2c; eigene Antennen aus einer\n"
+           "Datei, Bohrplan und Baublatt."),
         YagiOptions,
         RunYagiCommand,
-        "yagi --frequency MHZ --elements N [--format text|csv|json]\n"
-        "     [--method classic|dl6wu] [--element-diameter MM]\n"
-        "     [--boom-diameter MM --mounting through|insulated|above]\n"
-        "     [--nominal] [--nec DATEI|-] [--analyse]\n"
-        "     [--check [--band VON:BIS]] [--plot pattern|swr|all]\n"
-        "     [--plot-file DATEI] [--optimise [--free-boom]\n"
-        "     [--min-fb DB] [--max-swr X] [--evaluations N]] [--seed N]\n"
-        "     [--tolerance MM [--position-tolerance MM]]\n"
-        "     [--match folded-dipole|hairpin|gamma|quarter-wave\n"
-        "     [--velocity-factor VF]]",
-        "  yagi        Längen, Abstände und Positionen (vom Reflektor aus) der\n"
-        "                Elemente, Boomlänge, und die Zuschnittliste für den wirklichen\n"
-        "                Element- und Boomdurchmesser. --method dl6wu: DL6WUs lange\n"
-        "                Yagi (6 bis 40 Elemente). --nec schreibt eine NEC-2-Karten-\n"
-        "                liste, --analyse rechnet mit nec2c (Debian-Paket nec2c) nach,\n"
-        "                --check prüft über das Band (Status 4, wenn sie nicht taugt),\n"
-        "                --plot zeigt dazu Richtdiagramm und SWR im Terminal,\n"
-        "                --plot-file schreibt sie als PNG, SVG oder PDF. --optimise\n"
-        "                sucht mit nec2c mehr Gewinn bei Vor-Rück-Verhältnis und SWR im\n"
-        "                Band, --tolerance rechnet 200 Nachbauten mit Maßfehlern,\n"
-        "                --match legt die Anpassung an 50 Ohm aus.\n"
-        "                Beispiel 70 cm: yagi --frequency 432.2 --elements 10\n"
-        "                --element-diameter 8 --boom-diameter 15 --mounting through\n"
-        "                --check\n",
+        N_("yagi --frequency MHZ --elements N [--format text|csv|json]\n"
+           "     [--method classic|dl6wu] [--element-diameter MM]\n"
+           "     [--boom-diameter MM --mounting through|insulated|above]\n"
+           "     [--nominal] [--nec DATEI|-] [--analyse]\n"
+           "     [--check [--band VON:BIS]] [--plot pattern|swr|all]\n"
+           "     [--plot-file DATEI] [--optimise [--free-boom]\n"
+           "     [--min-fb DB] [--max-swr X] [--evaluations N]] [--seed N]\n"
+           "     [--tolerance MM [--position-tolerance MM]]\n"
+           "     [--match folded-dipole|hairpin|gamma|quarter-wave\n"
+           "     [--velocity-factor VF]]"),
+        N_("  yagi        Längen, Abstände und Positionen (vom Reflektor aus) der\n"
+           "                Elemente, Boomlänge, und die Zuschnittliste für den wirklichen\n"
+           "                Element- und Boomdurchmesser. --method dl6wu: DL6WUs lange\n"
+           "                Yagi (6 bis 40 Elemente). --nec schreibt eine NEC-2-Karten-\n"
+           "                liste, --analyse rechnet mit nec2c (Debian-Paket nec2c) nach,\n"
+           "                --check prüft über das Band (Status 4, wenn sie nicht taugt),\n"
+           "                --plot zeigt dazu Richtdiagramm und SWR im Terminal,\n"
+           "                --plot-file schreibt sie als PNG, SVG oder PDF. --optimise\n"
+           "                sucht mit nec2c mehr Gewinn bei Vor-Rück-Verhältnis und SWR im\n"
+           "                Band, --tolerance rechnet 200 Nachbauten mit Maßfehlern,\n"
+           "                --match legt die Anpassung an 50 Ohm aus.\n"
+           "                Beispiel 70 cm: yagi --frequency 432.2 --elements 10\n"
+           "                --element-diameter 8 --boom-diameter 15 --mounting through\n"
+           "                --check\n"),
     },
 };
 
