@@ -156,11 +156,12 @@ int DecimalsNeeded(double value, int most) {
   return decimals;
 }
 
-std::string ShortGermanNumber(double value, int most_decimals) {
-  std::string text = GermanNumber(value, most_decimals);
-  if (text.find(',') == std::string::npos) return text;
+std::string ShortLocalNumber(double value, int most_decimals) {
+  std::string text = LocalNumber(value, most_decimals);
+  const char point = CurrentLanguage() == Language::kEnglish ? '.' : ',';
+  if (text.find(point) == std::string::npos) return text;
   text.erase(text.find_last_not_of('0') + 1);
-  if (text.back() == ',') text.pop_back();
+  if (text.back() == point) text.pop_back();
   return text;
 }
 

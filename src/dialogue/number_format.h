@@ -19,13 +19,13 @@ std::string FormatInteger(long value, int width, int capacity);
 
 // With a decimal comma and no negative zero, as the German labels and messages write it.
 std::string GermanNumber(double value, int decimals);
-// The same without the zeros that end its decimals: 144,3 and 1296 rather than 144,300 and
-// 1296,000.
-std::string ShortGermanNumber(double value, int most_decimals);
 
 // A number inside a text in the language spoken: as GermanNumber in German, with a decimal
 // point in English.
 std::string LocalNumber(double value, int decimals);
+// The same without the zeros that end its decimals: 144,3 and 1296 rather than 144,300 and
+// 1296,000.
+std::string ShortLocalNumber(double value, int most_decimals);
 
 // The decimals `value` needs, at most `most`: 1 for 144.3, 0 for 1296.
 int DecimalsNeeded(double value, int most);

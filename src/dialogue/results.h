@@ -90,6 +90,10 @@ inline Quantity Labelled(std::string key, std::string_view label, std::string_vi
                          ResultValue value, int decimals) {
   return {std::move(key), std::string(label), std::string(unit), std::move(value), decimals};
 }
+inline ResultColumn Headed(std::string key, std::string_view heading, std::string_view unit,
+                           int decimals, bool in_text = true) {
+  return {std::move(key), std::string(heading), std::string(unit), decimals, in_text};
+}
 inline Missing Because(std::string_view reason) { return Missing{std::string(reason)}; }
 // A note of several lines: `text` split at its line breaks, a note each, so that a translation
 // breaks its lines where its own words fall.

@@ -88,7 +88,7 @@ HelixPart RunHelixFeed(const HelixRequest& request, double wanted_10db_deg, cons
   }
   if (feed.Result != NecRun::Outcome::kAnalysed) {
     const bool missing = feed.Result == NecRun::Outcome::kProgramMissing;
-    context.err << prefix << (missing ? kNeedsNec2c : feed.Problem) << '\n';
+    context.err << prefix << (missing ? NeedsNec2c() : feed.Problem) << '\n';
     return {MissingGroup(kHelixGroupKey, title,
                          missing ? std::string(Tr("nec2c ist nicht installiert")) : feed.Problem),
             kAnalysisStatus, false};

@@ -5,6 +5,7 @@
 
 #include "nec/nec_deck.h"
 #include "nec/nec_figures_check.h"
+#include "platform/language/translation.h"
 
 namespace parayagi {
 
@@ -20,7 +21,8 @@ ModelRun RunNecModel(const NecModel& model, const std::vector<Sweep>& sweeps,
   if (!steps) {
     return {NecRun::Outcome::kFailed,
             {},
-            "die Ausgabe von nec2c enthält nicht jede Frequenz mit Impedanz und Diagramm"};
+            std::string(
+                Tr("die Ausgabe von nec2c enthält nicht jede Frequenz mit Impedanz und Diagramm"))};
   }
   // The engine prints whatever its matrices give, also for a model it cannot hold.
   for (const SweepStep& step : *steps) {

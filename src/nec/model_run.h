@@ -14,7 +14,7 @@ namespace parayagi {
 struct ModelRun {
   NecRun::Outcome Result;
   std::vector<SweepStep> Steps;  // with kAnalysed: one per sweep step, in order
-  std::string Problem;           // with kFailed: one German line
+  std::string Problem;           // with kFailed: one line in the language spoken
   int Signal = 0;                // with kInterrupted: SIGINT, SIGTERM or SIGHUP
 };
 

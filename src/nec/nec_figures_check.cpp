@@ -3,6 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/language/text_format.h"
+#include "platform/language/translation.h"
+
 namespace parayagi {
 namespace {
 
@@ -34,19 +37,22 @@ std::string NecFiguresProblem(const SweepStep& step, bool beams_forward) {
   const double back = step.BackGainDbi();
   if (beams_forward ? forward <= kNoRadiationDb && back <= kNoRadiationDb
                     : !RadiatesSomewhere(step)) {
-    return "nec2c fand keinerlei Abstrahlung (-999.99 dBi): das Modell hält nicht.";
+    return std::string(
+        Tr("nec2c fand keinerlei Abstrahlung (-999.99 dBi): das Modell hält nicht."));
   }
   if (beams_forward && forward <= kNoRadiationDb) {
-    return "nec2c fand nach vorn keine Abstrahlung (-999.99 dBi): das Modell hält nicht.";
+    return std::string(
+        Tr("nec2c fand nach vorn keine Abstrahlung (-999.99 dBi): das Modell hält nicht."));
   }
   if (!(step.ImpedanceOhm.real() > 0)) {
-    return "nec2c ergab einen Strahlungswiderstand von " + Ohms(step.ImpedanceOhm.real()) +
-           " Ohm, nicht größer als 0: das Modell hält nicht.";
+    return Format(Tr("nec2c ergab einen Strahlungswiderstand von %s Ohm, nicht größer als 0: das "
+                     "Modell hält nicht."),
+                  {Ohms(step.ImpedanceOhm.real())});
   }
   if (step.ImpedanceOhm.real() > kMostOhms || std::fabs(step.ImpedanceOhm.imag()) > kMostOhms) {
-    return "nec2c ergab eine Fußpunktimpedanz von R = " + Ohms(step.ImpedanceOhm.real()) +
-           " Ohm, X = " + Ohms(step.ImpedanceOhm.imag()) +
-           " Ohm, jenseits jeder Antenne (über 1 MOhm): das Modell hält nicht.";
+    return Format(Tr("nec2c ergab eine Fußpunktimpedanz von R = %s Ohm, X = %s Ohm, jenseits "
+                     "jeder Antenne (über 1 MOhm): das Modell hält nicht."),
+                  {Ohms(step.ImpedanceOhm.real()), Ohms(step.ImpedanceOhm.imag())});
   }
   return {};
 }

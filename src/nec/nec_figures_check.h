@@ -10,8 +10,9 @@
 
 namespace parayagi {
 
-// Empty for figures an antenna can have; otherwise one German line naming what is wrong. An
-// antenna that `beams_forward` (its main lobe at theta 0) must radiate there.
+// Empty for figures an antenna can have; otherwise one line naming what is wrong, in the
+// language spoken. An antenna that `beams_forward` (its main lobe at theta 0) must radiate
+// there.
 std::string NecFiguresProblem(const SweepStep& step, bool beams_forward);
 
 }  // namespace parayagi

@@ -12,6 +12,8 @@
 #include <sstream>
 
 #include "dialogue/number_parse.h"
+#include "platform/language/text_format.h"
+#include "platform/language/translation.h"
 #include "platform/process/child_process.h"
 #include "platform/process/program_message.h"
 #include "platform/process/system_error_text.h"
@@ -81,19 +83,27 @@ std::string EndProblem(const ChildEnd& end, std::chrono::milliseconds limit,
   const std::string tail = said.empty() ? "" : ": " + said;
   switch (end.kind) {
     case ChildEnd::Kind::kTimedOut:
-      return "nec2c rechnete länger als " + Seconds(limit) +
-             " s und wurde abgebrochen (Grenze: PARAYAGI_NEC_TIMEOUT in Sekunden).";
+      return Format(Tr("nec2c rechnete länger als %s s und wurde abgebrochen (Grenze: "
+                       "PARAYAGI_NEC_TIMEOUT in Sekunden)."),
+                    {Seconds(limit)});
     case ChildEnd::Kind::kSignalled: {
       const char* name = sigabbrev_np(end.code);
-      return "nec2c wurde durch das Signal " + std::to_string(end.code) +
-             (name != nullptr ? std::string(" (SIG") + name + ")" : "") + " beendet" + tail;
+      const std::string number = std::to_string(end.code);
+      return (name != nullptr
+                  ? Format(Tr("nec2c wurde durch das Signal %s (SIG%s) beendet"), {number, name})
+                  : Format(Tr("nec2c wurde durch das Signal %s beendet"), {number})) +
+             tail;
     }
     default:
-      return "nec2c endete mit Status " + std::to_string(end.code) + tail;
+      return Format(Tr("nec2c endete mit Status %s"), {std::to_string(end.code)}) + tail;
   }
 }
 
 }  // namespace
+
+std::string_view NeedsNec2c() {
+  return Tr("braucht nec2c: bitte das Debian-Paket nec2c installieren (apt install nec2c).");
+}
 
 std::chrono::milliseconds NecTimeLimit(int segments) {
   return kBaseTimeLimit + kTimePerSegment * segments;
@@ -108,7 +118,8 @@ std::optional<std::chrono::milliseconds> ParseNecTimeout(std::string_view settin
 std::string NecTimeoutRefusal() {
   const char* timeout = std::getenv("PARAYAGI_NEC_TIMEOUT");
   if (timeout == nullptr || *timeout == '\0' || ParseNecTimeout(timeout)) return {};
-  return "\"" + std::string(timeout) + "\" ist keine Zeit in Sekunden (größer als 0, höchstens 86400).";
+  return Format(Tr("\"%s\" ist keine Zeit in Sekunden (größer als 0, höchstens 86400)."),
+                {timeout});
 }
 
 NecEnvironment NecEnvironmentOf(std::string_view path_variable) {
@@ -140,8 +151,8 @@ NecOutput RunNec2cOutput(const std::string& deck, const NecEnvironment& environm
     if (!file.flush()) {
       return {NecRun::Outcome::kFailed,
               {},
-              "die Kartenliste lässt sich nicht in " + directory->Path().string() +
-                  " schreiben: " + SystemErrorText(errno)};
+              Format(Tr("die Kartenliste lässt sich nicht in %s schreiben: %s"),
+                     {directory->Path().string(), SystemErrorText(errno)})};
     }
   }
   int spawn_error = 0;
@@ -150,7 +161,7 @@ NecOutput RunNec2cOutput(const std::string& deck, const NecEnvironment& environm
   if (!child) {
     return {NecRun::Outcome::kFailed,
             {},
-            "nec2c lässt sich nicht starten: " + SystemErrorText(spawn_error)};
+            Format(Tr("nec2c lässt sich nicht starten: %s"), {SystemErrorText(spawn_error)})};
   }
   const std::chrono::milliseconds limit =
       environment.time_limit.value_or(NecTimeLimit(DeckSegments(deck)));
@@ -165,8 +176,8 @@ NecOutput RunNec2cOutput(const std::string& deck, const NecEnvironment& environm
   if (text.find(kLastOutputLine) == std::string::npos && NoRoomLeft(directory->Path())) {
     return {NecRun::Outcome::kFailed,
             {},
-            "die Dateien des Laufs lassen sich in " + directory->Path().parent_path().string() +
-                " nicht schreiben: " + SystemErrorText(ENOSPC)};
+            Format(Tr("die Dateien des Laufs lassen sich in %s nicht schreiben: %s"),
+                   {directory->Path().parent_path().string(), SystemErrorText(ENOSPC)})};
   }
   return {NecRun::Outcome::kAnalysed, std::move(text), {}};
 }

@@ -15,9 +15,9 @@ struct NecRun {
   enum class Outcome { kAnalysed, kProgramMissing, kFailed, kInterrupted };
 };
 
-// What is said after the option that asked for a run when nec2c is not installed.
-inline constexpr const char* kNeedsNec2c =
-    "braucht nec2c: bitte das Debian-Paket nec2c installieren (apt install nec2c).";
+// What is said after the option that asked for a run when nec2c is not installed, in the
+// language spoken.
+std::string_view NeedsNec2c();
 
 struct NecEnvironment {
   std::string_view path_variable;  // PATH
@@ -36,7 +36,8 @@ std::chrono::milliseconds NecTimeLimit(int segments);
 std::optional<std::chrono::milliseconds> ParseNecTimeout(std::string_view setting);
 
 // Why the PARAYAGI_NEC_TIMEOUT set is no time, for the command to refuse it before anything
-// runs: "\"x\" ist keine Zeit in Sekunden (...)."; empty when it is unset, empty or a time.
+// runs: "\"x\" ist keine Zeit in Sekunden (...).", in the language spoken; empty when it is
+// unset, empty or a time.
 std::string NecTimeoutRefusal();
 
 // The environment of a command's runs: PATH, TMPDIR and PARAYAGI_NEC_TIMEOUT (a value that is

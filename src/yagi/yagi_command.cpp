@@ -13,6 +13,8 @@
 #include "dialogue/wavelength.h"
 #include "nec/antenna_figures.h"
 #include "nec/parallel_runs.h"
+#include "platform/language/text_format.h"
+#include "platform/language/translation.h"
 #include "platform/process/file_replace.h"
 #include "yagi/check/design_check.h"
 #include "yagi/check/yagi_plot_output.h"
@@ -61,7 +63,7 @@ std::optional<double> Positive(ArgumentCheck& check, const CommandWords& words,
   const std::optional<double> value = check.Real(name, words.Word(name));
   if (!value) return std::nullopt;
   if (*value < 0 || (*value == 0 && !zero_too)) {
-    check.Refuse(name, zero_too ? "darf nicht negativ sein." : "muss größer als 0 sein.");
+    check.Refuse(name, zero_too ? Tr("darf nicht negativ sein.") : Tr("muss größer als 0 sein."));
     return std::nullopt;
   }
   return value;
@@ -70,28 +72,28 @@ std::optional<double> Positive(ArgumentCheck& check, const CommandWords& words,
 const std::vector<CommandOption>& TuningOptions() {
   static const std::vector<CommandOption> options = {
       {"--optimise", "",
-       "Längen und Positionen mit nec2c optimieren:\nhöchster Gewinn bei Vor-Rück-Verhältnis\n"
-       "und SWR im Band (--check-Band); mit Prüfung;\nerreicht in jedem Schritt und mit doppelt\n"
-       "so vielen Segmenten"},
-      {"--free-boom", "", "mit --optimise: die Boomlänge darf sich\nändern"},
+       N_("Längen und Positionen mit nec2c optimieren:\nhöchster Gewinn bei Vor-Rück-Verhältnis\n"
+          "und SWR im Band (--check-Band); mit Prüfung;\nerreicht in jedem Schritt und mit "
+          "doppelt\nso vielen Segmenten")},
+      {"--free-boom", "", N_("mit --optimise: die Boomlänge darf sich\nändern")},
       {"--min-fb", "DB",
-       "Ziel der Optimierung: Vor-Rück-Verhältnis\nim Band mindestens (Vorgabe 20)"},
-      {"--max-swr", "X", "Ziel der Optimierung: SWR im Band höchstens\n(Vorgabe 1,5)"},
-      {"--evaluations", "N", "nec2c-Rechnungen der Optimierung, 20 bis\n100000 (Vorgabe 1200)"},
+       N_("Ziel der Optimierung: Vor-Rück-Verhältnis\nim Band mindestens (Vorgabe 20)")},
+      {"--max-swr", "X", N_("Ziel der Optimierung: SWR im Band höchstens\n(Vorgabe 1,5)")},
+      {"--evaluations", "N", N_("nec2c-Rechnungen der Optimierung, 20 bis\n100000 (Vorgabe 1200)")},
       {"--seed", "N",
-       "Startwert des Zufalls für --optimise und\n--tolerance, 0 bis 2^63-1 (Vorgabe 1)"},
+       N_("Startwert des Zufalls für --optimise und\n--tolerance, 0 bis 2^63-1 (Vorgabe 1)")},
       {"--tolerance", "MM",
-       "Nachbau-Toleranz: 200 Nachbauten mit so\nstreuenden Längen (Standardabweichung,\n"
-       "höchstens ein Fünftel des kürzesten\nElements) und das Element, das allein am\n"
-       "meisten ändert"},
+       N_("Nachbau-Toleranz: 200 Nachbauten mit so\nstreuenden Längen (Standardabweichung,\n"
+          "höchstens ein Fünftel des kürzesten\nElements) und das Element, das allein am\n"
+          "meisten ändert")},
       {"--position-tolerance", "MM",
-       "mit --tolerance: Streuung der Positionen\n(Vorgabe 0, höchstens ein Zehntel des\n"
-       "kleinsten Abstands)"},
-      {"--match", "ART",
-       "Anpassung an 50 Ohm: folded-dipole, hairpin,\ngamma oder quarter-wave; Prüfung und\n"
-       "Optimierung rechnen das SWR nach ihr"},
+       N_("mit --tolerance: Streuung der Positionen\n(Vorgabe 0, höchstens ein Zehntel des\n"
+          "kleinsten Abstands)")},
+      {"--match", N_("ART"),
+       N_("Anpassung an 50 Ohm: folded-dipole, hairpin,\ngamma oder quarter-wave; Prüfung und\n"
+          "Optimierung rechnen das SWR nach ihr")},
       {"--velocity-factor", "VF",
-       "Verkürzungsfaktor des Koaxkabels für Balun\nund Viertelwellenleitung (Vorgabe 0,66)"},
+       N_("Verkürzungsfaktor des Koaxkabels für Balun\nund Viertelwellenleitung (Vorgabe 0,66)")},
   };
   return options;
 }
@@ -107,12 +109,12 @@ std::optional<TuningRequest> CheckTuningWords(const CommandWords& words, Argumen
                         std::nullopt};
   for (const char* name : {"--free-boom", "--min-fb", "--max-swr", "--evaluations"}) {
     if ((words.Has(name) || words.Flag(name)) && !request.Optimise) {
-      check.Refuse(name, "gilt nur für --optimise.");
+      check.Refuse(name, Tr("gilt nur für --optimise."));
       return std::nullopt;
     }
   }
   if (words.Has("--seed") && !request.Optimise && !words.Has("--tolerance")) {
-    check.Refuse("--seed", "gilt nur für --optimise und --tolerance.");
+    check.Refuse("--seed", Tr("gilt nur für --optimise und --tolerance."));
     return std::nullopt;
   }
   if (words.Has("--min-fb")) {
@@ -124,7 +126,7 @@ std::optional<TuningRequest> CheckTuningWords(const CommandWords& words, Argumen
     const std::optional<double> swr = check.Real("--max-swr", words.Word("--max-swr"));
     if (!swr) return std::nullopt;
     if (*swr < 1) {
-      check.Refuse("--max-swr", "muss mindestens 1 sein.");
+      check.Refuse("--max-swr", Tr("muss mindestens 1 sein."));
       return std::nullopt;
     }
     request.Goal.MaxSwr = *swr;
@@ -143,7 +145,7 @@ std::optional<TuningRequest> CheckTuningWords(const CommandWords& words, Argumen
     request.Seed = *seed;
   }
   if (words.Has("--position-tolerance") && !words.Has("--tolerance")) {
-    check.Refuse("--position-tolerance", "gilt nur mit --tolerance.");
+    check.Refuse("--position-tolerance", Tr("gilt nur mit --tolerance."));
     return std::nullopt;
   }
   if (words.Has("--tolerance")) {
@@ -156,16 +158,16 @@ std::optional<TuningRequest> CheckTuningWords(const CommandWords& words, Argumen
     request.PositionToleranceMm = *position;
   }
   if (words.Has("--velocity-factor") && !words.Has("--match")) {
-    check.Refuse("--velocity-factor", "gilt nur mit --match.");
+    check.Refuse("--velocity-factor", Tr("gilt nur mit --match."));
     return std::nullopt;
   }
   if (words.Has("--match")) {
     const std::string name = *words.Word("--match");
     const std::optional<MatchKind> kind = MatchKindNamed(name);
     if (!kind) {
-      check.Refuse("--match", "\"" + name +
-                                  "\" gibt es nicht (folded-dipole, hairpin, gamma oder "
-                                  "quarter-wave).");
+      check.Refuse("--match", Format(Tr("\"%s\" gibt es nicht (folded-dipole, hairpin, gamma "
+                                        "oder quarter-wave)."),
+                                     {name}));
       return std::nullopt;
     }
     request.Match = MatchChoice{*kind, kDefaultVelocityFactor};
@@ -173,7 +175,7 @@ std::optional<TuningRequest> CheckTuningWords(const CommandWords& words, Argumen
       const auto factor = Positive(check, words, "--velocity-factor");
       if (!factor) return std::nullopt;
       if (*factor > 1) {
-        check.Refuse("--velocity-factor", "liegt zwischen 0 und 1.");
+        check.Refuse("--velocity-factor", Tr("liegt zwischen 0 und 1."));
         return std::nullopt;
       }
       request.Match->VelocityFactor = *factor;
@@ -190,10 +192,12 @@ bool PlotWords(const CommandWords& words, ArgumentCheck& check, std::optional<Pl
   std::optional<YagiPlot> charts = YagiPlot::kAll;
   if (name) charts = YagiPlotByName(*name);
   if (!charts) {
-    return check.Refuse("--plot", "\"" + *name + "\" gibt es nicht (pattern, swr oder all).");
+    return check.Refuse("--plot",
+                        Format(Tr("\"%s\" gibt es nicht (pattern, swr oder all)."), {*name}));
   }
   if (file && !ChartFileKindOf(*file)) {
-    return check.Refuse("--plot-file", "\"" + *file + "\" endet nicht auf .png, .svg oder .pdf.");
+    return check.Refuse("--plot-file",
+                        Format(Tr("\"%s\" endet nicht auf .png, .svg oder .pdf."), {*file}));
   }
   plot = PlotRequest{*charts, file};
   return true;
@@ -208,13 +212,13 @@ std::optional<BandEdges> BandWords(ArgumentCheck& check, const std::string& word
                         ? std::nullopt
                         : ParseRealWord(WithDecimalPoint(word.substr(colon + 1)));
   if (!low || !high) {
-    check.Refuse("--band", "\"" + word + "\" ist kein Band: VON:BIS in MHz, etwa 144:146.");
+    check.Refuse("--band",
+                 Format(Tr("\"%s\" ist kein Band: VON:BIS in MHz, etwa 144:146."), {word}));
     return std::nullopt;
   }
   if (*low <= 0 || *high <= *low) {
     check.Refuse("--band",
-                 "muss mit einer Frequenz über 0 beginnen und bis zu einer höheren "
-                 "reichen.");
+                 Tr("muss mit einer Frequenz über 0 beginnen und bis zu einer höheren reichen."));
     return std::nullopt;
   }
   return BandEdges{*low, *high};
@@ -227,7 +231,8 @@ std::optional<double> FrequencyWords(const CommandWords& words, ArgumentCheck& c
     return check.Real("--frequency", words.Word("--frequency"));
   }
   if (file.Loaded->Input.Design.FrequencyMhz > 0) return file.Loaded->Input.Design.FrequencyMhz;
-  check.Refuse("--frequency", "fehlt: " + DesignNamed(*file.Loaded) + " nennt keine Frequenz.");
+  check.Refuse("--frequency",
+               Format(Tr("fehlt: %s nennt keine Frequenz."), {DesignNamed(*file.Loaded)}));
   return std::nullopt;
 }
 
@@ -238,16 +243,17 @@ bool LoadedWords(const CommandWords& words, ArgumentCheck& check, const LoadedDe
   if (design.OnBoom) {
     for (const char* name : {"--boom-diameter", "--mounting"}) {
       if (words.Has(name)) {
-        return check.Refuse(name, "gilt nicht: " + DesignNamed(loaded) + " nennt den Boom (Zeile " +
-                                      std::to_string(design.BoomLine) + ").");
+        return check.Refuse(name, Format(Tr("gilt nicht: %s nennt den Boom (Zeile %s)."),
+                                         {DesignNamed(loaded), std::to_string(design.BoomLine)}));
       }
     }
     request.Options.OnBoom = design.OnBoom;
   }
   if (!request.Band && design.Band && !words.Has("--frequency")) request.Band = design.Band;
   if (const auto refusal = CheckAtFrequency(design.Elements, request.Frequency)) {
-    return check.Refuse(DesignNamed(loaded) + ",",
-                        "Zeile " + std::to_string(refusal->Line) + ": " + refusal->Reason);
+    return check.Refuse(
+        DesignNamed(loaded) + ",",
+        Format(Tr("Zeile %s: %s"), {std::to_string(refusal->Line), refusal->Reason}));
   }
   // Each element alone as NEC-2 would model it, so that a refusal names its line.
   for (const FileElement& element : design.Elements) {
@@ -258,12 +264,12 @@ bool LoadedWords(const CommandWords& words, ArgumentCheck& check, const LoadedDe
                     {{ElementRole::kDriven, 0, 0, element.LengthMm / 10, element.DiameterMm}}});
     }
     if (engine && !nec_model.refusal.empty()) {
-      return check.Refuse(
-          nec_model.argument == "--element-diameter" ? DesignNamed(loaded) + ","
-                                                     : nec_model.argument,
-          nec_model.argument == "--element-diameter"
-              ? "Zeile " + std::to_string(element.Line) + ": das Element " + nec_model.refusal
-              : nec_model.refusal);
+      return check.Refuse(nec_model.argument == "--element-diameter" ? DesignNamed(loaded) + ","
+                                                                     : nec_model.argument,
+                          nec_model.argument == "--element-diameter"
+                              ? Format(Tr("Zeile %s: das Element %s"),
+                                       {std::to_string(element.Line), nec_model.refusal})
+                              : nec_model.refusal);
     }
   }
   const bool buildable = BuildOfFile(design.Elements, request.Frequency, request.Options.OnBoom,
@@ -272,9 +278,9 @@ bool LoadedWords(const CommandWords& words, ArgumentCheck& check, const LoadedDe
   // Only the file's boom can be too thick here: one the words give is refused before.
   if (!buildable) {
     return check.Refuse(DesignNamed(loaded) + ",",
-                        "Zeile " + std::to_string(design.BoomLine) +
-                            ": der Boom ist zu dick: die Boomkorrektur gilt nur unter 0,055 "
-                            "Wellenlängen.");
+                        Format(Tr("Zeile %s: der Boom ist zu dick: die Boomkorrektur gilt nur "
+                                  "unter 0,055 Wellenlängen."),
+                               {std::to_string(design.BoomLine)}));
   }
   return true;
 }
@@ -306,15 +312,15 @@ std::optional<Request> Check(const CommandWords& words, ArgumentCheck& check,
   if (!PlotWords(words, check, request.Plot)) return std::nullopt;
   if (const std::optional<std::string> table = words.Word("--table")) {
     if (*table != "elements" && *table != "sweep") {
-      check.Refuse("--table", "\"" + *table + "\" gibt es nicht (elements oder sweep).");
+      check.Refuse("--table", Format(Tr("\"%s\" gibt es nicht (elements oder sweep)."), {*table}));
       return std::nullopt;
     }
     if (request.Format != ReportFormat::kCsv) {
-      check.Refuse("--table", "gilt nur für --format csv.");
+      check.Refuse("--table", Tr("gilt nur für --format csv."));
       return std::nullopt;
     }
     if (*table == "sweep" && !words.Flag("--check") && !words.Flag("--optimise") && !request.Plot) {
-      check.Refuse("--table", "sweep gibt es nur mit --check.");
+      check.Refuse("--table", Tr("sweep gibt es nur mit --check."));
       return std::nullopt;
     }
     request.Table = *table;
@@ -328,13 +334,14 @@ std::optional<Request> Check(const CommandWords& words, ArgumentCheck& check,
     if (*method == "dl6wu") {
       request.Design = Method::kDl6wu;
     } else if (*method != "classic") {
-      check.Refuse("--method", "\"" + *method + "\" gibt es nicht (classic oder dl6wu).");
+      check.Refuse("--method", Format(Tr("\"%s\" gibt es nicht (classic oder dl6wu)."), {*method}));
       return std::nullopt;
     }
   }
   if (words.Has("--boom-diameter") != words.Has("--mounting")) {
     check.Refuse(words.Has("--mounting") ? "--mounting" : "--boom-diameter",
-                 "geht nur zusammen mit --boom-diameter MM --mounting through|insulated|above.");
+                 Tr("geht nur zusammen mit --boom-diameter MM --mounting "
+                    "through|insulated|above."));
     return std::nullopt;
   }
   if (words.Has("--boom-diameter")) {
@@ -348,7 +355,7 @@ std::optional<Request> Check(const CommandWords& words, ArgumentCheck& check,
       how = BoomMounting::kAbove;
     } else if (mounting != "through") {
       check.Refuse("--mounting",
-                   "\"" + mounting + "\" gibt es nicht (through, insulated oder above).");
+                   Format(Tr("\"%s\" gibt es nicht (through, insulated oder above)."), {mounting}));
       return std::nullopt;
     }
     request.Options.OnBoom = Boom{*boom, how};
@@ -356,46 +363,44 @@ std::optional<Request> Check(const CommandWords& words, ArgumentCheck& check,
   if (words.Has("--band")) {
     if (!words.Flag("--check") && !request.Plot && !words.Flag("--optimise") &&
         !words.Has("--tolerance") && !words.Has("--match") && !file.Sheet && !file.Save) {
-      check.Refuse("--band",
-                   "gilt nur für --check, --plot, --sheet, --save, --optimise, --tolerance und "
-                   "--match.");
+      check.Refuse("--band", Tr("gilt nur für --check, --plot, --sheet, --save, --optimise, "
+                                "--tolerance und --match."));
       return std::nullopt;
     }
     request.Band = BandWords(check, *words.Word("--band"));
     if (!request.Band) return std::nullopt;
   }
   if (*frequency <= 0) {
-    check.Refuse("--frequency", "muss größer als 0 sein.");
+    check.Refuse("--frequency", Tr("muss größer als 0 sein."));
     return std::nullopt;
   }
   // The dialogue's own limit, so both refuse the same frequencies near 0.
   if (!CheckYagiFrequency(*frequency).empty()) {
-    check.Refuse("--frequency", "ist zu klein: die Längen überschreiten den Zahlenbereich.");
+    check.Refuse("--frequency", Tr("ist zu klein: die Längen überschreiten den Zahlenbereich."));
     return std::nullopt;
   }
   // The check judges the antenna across the band round its design frequency.
   if (request.Band && (*frequency < request.Band->LowMhz || *frequency > request.Band->HighMhz)) {
-    check.Refuse("--band", "enthält die Mittenfrequenz nicht (" +
-                               GermanNumber(*frequency, DecimalsNeeded(*frequency, 6)) + " MHz).");
+    check.Refuse("--band", Format(Tr("enthält die Mittenfrequenz nicht (%s MHz)."),
+                                  {LocalNumber(*frequency, DecimalsNeeded(*frequency, 6))}));
     return std::nullopt;
   }
   if (!file.Loaded && request.Design == Method::kClassic &&
       (*elements < kMinElements || *elements > kMaxElements)) {
-    check.Refuse("--elements", "muss zwischen 3 und 15 liegen.");
+    check.Refuse("--elements", Format(Tr("muss zwischen %s und %s liegen."), {"3", "15"}));
     return std::nullopt;
   }
   if (!file.Loaded && request.Design == Method::kDl6wu &&
       (*elements < kMinDl6wuElements || *elements > kMaxDl6wuElements)) {
-    check.Refuse("--elements", "muss mit --method dl6wu zwischen 6 und 40 liegen.");
+    check.Refuse("--elements", Tr("muss mit --method dl6wu zwischen 6 und 40 liegen."));
     return std::nullopt;
   }
   // The deck takes all of standard output; the results would have nowhere to go.
   if (words.Word("--nec") == "-" &&
       (words.Has("--format") || words.Flag("--analyse") || words.Flag("--check") || request.Plot ||
        words.Has("--tolerance"))) {
-    check.Refuse("--nec -",
-                 "schreibt nur die Kartenliste; --format, --analyse, --check und --tolerance "
-                 "gehen mit --nec DATEI.");
+    check.Refuse("--nec -", Tr("schreibt nur die Kartenliste; --format, --analyse, --check und "
+                               "--tolerance gehen mit --nec DATEI."));
     return std::nullopt;
   }
   if (std::string warning = YagiFrequencyWarning(*frequency); !warning.empty()) {
@@ -404,10 +409,11 @@ std::optional<Request> Check(const CommandWords& words, ArgumentCheck& check,
   const double thickness = request.Options.ElementDiameterMm / 10 / WavelengthCm(*frequency);
   if (!request.Options.Nominal && thickness > kAccurateCorrectionWavelengths &&
       thickness <= kThickestCorrectedWavelengths) {
-    request.Warnings.push_back("--element-diameter ist " + ShortGermanNumber(thickness, 4) +
-                               " Wellenlängen dick: über 0,02 weicht die Durchmesserkorrektur "
-                               "um mehr als 5 % vom Blindwiderstand in nec2c ab (--check "
-                               "rechnet den Zuschnitt nach).");
+    request.Warnings.push_back(
+        Format(Tr("--element-diameter ist %s Wellenlängen dick: über 0,02 weicht die "
+                  "Durchmesserkorrektur um mehr als 5 %% vom Blindwiderstand in nec2c ab (--check "
+                  "rechnet den Zuschnitt nach)."),
+               {ShortLocalNumber(thickness, 4)}));
   }
   // What no NEC-2 model holds is refused before the engine runs or a deck is written.
   const bool engine = words.Has("--nec") || words.Flag("--analyse") || words.Flag("--check") ||
@@ -433,7 +439,8 @@ std::optional<Request> Check(const CommandWords& words, ArgumentCheck& check,
 
 // Told to end while nec2c ran: it is stopped and its files are gone; nothing more is written.
 int Interrupted(std::ostream& err, const char* what, int signal) {
-  err << "parayagi yagi: " << what << " abgebrochen (SIG" << sigabbrev_np(signal) << ").\n";
+  err << "parayagi yagi: " << what << ' '
+      << Format(Tr("abgebrochen (SIG%s)."), {sigabbrev_np(signal)}) << '\n';
   return kSignalStatusBase + signal;
 }
 
@@ -490,20 +497,26 @@ std::optional<YagiBuild> Build(const Request& request, const TuningRequest& tuni
     const Extremes extremes = optimised ? ReachOf({model, tuning.FreeBoom}) : ExtremesOf(model);
     const ToleranceLimits limits =
         ToleranceLimitsFor(extremes.ShortestElementCm, extremes.ClosestGapCm);
-    const std::string of = optimised ? ", das die Optimierung geben kann" : "";
     if (*tuning.LengthToleranceMm > limits.LengthSigmaMm) {
-      check.Refuse("--tolerance", "ist zu groß: höchstens " +
-                                      ShortGermanNumber(limits.LengthSigmaMm, 1) +
-                                      " mm, ein Fünftel des kürzesten Elements" + of +
-                                      " (die Fehler reichen bis 4 Standardabweichungen).");
+      check.Refuse("--tolerance",
+                   Format(optimised ? Tr("ist zu groß: höchstens %s mm, ein Fünftel des kürzesten "
+                                         "Elements, das die Optimierung geben kann (die Fehler "
+                                         "reichen bis 4 Standardabweichungen).")
+                                    : Tr("ist zu groß: höchstens %s mm, ein Fünftel des kürzesten "
+                                         "Elements (die Fehler reichen bis 4 "
+                                         "Standardabweichungen)."),
+                          {ShortLocalNumber(limits.LengthSigmaMm, 1)}));
       return std::nullopt;
     }
     if (tuning.PositionToleranceMm > limits.PositionSigmaMm) {
       check.Refuse("--position-tolerance",
-                   "ist zu groß: höchstens " + ShortGermanNumber(limits.PositionSigmaMm, 1) +
-                       " mm, ein Zehntel des kleinsten Abstands zweier Elemente" +
-                       (optimised ? ", den die Optimierung geben kann" : "") +
-                       " (die Fehler reichen bis 4 Standardabweichungen).");
+                   Format(optimised ? Tr("ist zu groß: höchstens %s mm, ein Zehntel des kleinsten "
+                                         "Abstands zweier Elemente, den die Optimierung geben "
+                                         "kann (die Fehler reichen bis 4 Standardabweichungen).")
+                                    : Tr("ist zu groß: höchstens %s mm, ein Zehntel des kleinsten "
+                                         "Abstands zweier Elemente (die Fehler reichen bis 4 "
+                                         "Standardabweichungen)."),
+                          {ShortLocalNumber(limits.PositionSigmaMm, 1)}));
       return std::nullopt;
     }
   }
@@ -516,8 +529,8 @@ bool Resonate(YagiBuild& build, const std::string& path, std::ostream& err) {
   const NecRun::Outcome outcome = ResonateDriven(build, path, problem);
   if (outcome == NecRun::Outcome::kAnalysed) return true;
   const bool missing = outcome == NecRun::Outcome::kProgramMissing;
-  err << "parayagi yagi: --method dl6wu " << (missing ? kNeedsNec2c : problem)
-      << (missing ? "" : ".") << " Der Strahler bleibt bei 0,47 λ.\n";
+  err << "parayagi yagi: --method dl6wu " << (missing ? NeedsNec2c() : problem)
+      << (missing ? "" : ".") << ' ' << Tr("Der Strahler bleibt bei 0,47 λ.") << '\n';
   return false;
 }
 
@@ -532,8 +545,8 @@ AnalysisOutcome Analyse(const YagiModel& model, std::optional<double> diameter,
   }
   if (run.Result != NecRun::Outcome::kAnalysed) {
     const bool missing = run.Result == NecRun::Outcome::kProgramMissing;
-    err << "parayagi yagi: --analyse " << (missing ? kNeedsNec2c : run.Problem) << '\n';
-    analysis.Reason = missing ? "nec2c ist nicht installiert" : run.Problem;
+    err << "parayagi yagi: --analyse " << (missing ? NeedsNec2c() : run.Problem) << '\n';
+    analysis.Reason = missing ? std::string(Tr("nec2c ist nicht installiert")) : run.Problem;
     status = kAnalysisStatus;
     return analysis;
   }
@@ -548,39 +561,42 @@ AnalysisOutcome Analyse(const YagiModel& model, std::optional<double> diameter,
 
 const std::vector<CommandOption>& YagiOptions() {
   static const std::vector<CommandOption> options = {
-      {"--frequency", "MHZ", "Mittenfrequenz in MHz, größer als 0 (Pflicht\nohne --design)"},
+      {"--frequency", "MHZ", N_("Mittenfrequenz in MHz, größer als 0 (Pflicht\nohne --design)")},
       {"--elements", "N",
-       "Anzahl der Elemente, 3 bis 15; mit dl6wu 6 bis 40\n(Pflicht ohne --design)"},
+       N_("Anzahl der Elemente, 3 bis 15; mit dl6wu 6 bis 40\n(Pflicht ohne --design)")},
       FormatOption(),
-      {"--method", "VERFAHREN",
-       "classic (Vorgabe): die Regeln des Dialogs;\ndl6wu: DL6WUs lange Yagi"},
+      {"--method", N_("VERFAHREN"),
+       N_("classic (Vorgabe): die Regeln des Dialogs;\ndl6wu: DL6WUs lange Yagi")},
       {"--element-diameter", "MM",
-       "Elementdurchmesser (Vorgabe 4): Zuschnitt\nund NEC-2-Modell; bis 0,032 Wellenlängen"},
-      {"--boom-diameter", "MM", "Boomdurchmesser für die Boomkorrektur"},
-      {"--mounting", "ART",
-       "through: durch den Boom, leitend verbunden;\ninsulated: durch den Boom, isoliert;\n"
-       "above: isoliert über dem Boom"},
-      {"--nominal", "", "die Regellängen unkorrigiert rechnen,\nzum Vergleich"},
-      {"--nec", "DATEI", "NEC-2-Kartenliste in DATEI; - : nur sie,\nauf die Standardausgabe"},
+       N_("Elementdurchmesser (Vorgabe 4): Zuschnitt\nund NEC-2-Modell; bis 0,032 Wellenlängen")},
+      {"--boom-diameter", "MM", N_("Boomdurchmesser für die Boomkorrektur")},
+      {"--mounting", N_("ART"),
+       N_("through: durch den Boom, leitend verbunden;\ninsulated: durch den Boom, isoliert;\n"
+          "above: isoliert über dem Boom")},
+      {"--nominal", "", N_("die Regellängen unkorrigiert rechnen,\nzum Vergleich")},
+      {"--nec", N_("DATEI"),
+       N_("NEC-2-Kartenliste in DATEI; - : nur sie,\nauf die Standardausgabe")},
       {"--analyse", "",
-       "mit nec2c nachrechnen: Gewinn, Vor-Rück-\nVerhältnis, Fußpunktimpedanz, SWR an 50 Ohm"},
+       N_("mit nec2c nachrechnen: Gewinn, Vor-Rück-\nVerhältnis, Fußpunktimpedanz, SWR an 50 "
+          "Ohm")},
       {"--check", "",
-       "Entwurfsprüfung mit nec2c in jedem Schritt\ndes Bandes: Mängel und Warnungen mit ihren\n"
-       "Frequenzen, Öffnungswinkel, Stockungs-\nabstände, SWR-Bandbreite (mit --match nach\n"
-       "der Anpassung), Gültigkeit und Konvergenz\ndes Modells (doppelt so viele Segmente);\n"
-       "Status 4 bei einem Mangel"},
-      {"--table", "TABELLE",
-       "mit --format csv: elements (Vorgabe, die\nZuschnittliste) oder sweep (die Prüfung über\n"
-       "das Band)"},
-      {"--band", "VON:BIS",
-       "Band der Prüfung in MHz, mit der Frequenz\n(Vorgabe: das Amateurfunkband der Frequenz,\n"
-       "von 23 und 13 cm die 10 und 20 MHz um sie,\nsonst ±1 %)"},
-      {"--plot", "WAS",
-       "Diagramme der Prüfung (schließt --check ein)\nim Terminal unter den Ergebnissen: pattern\n"
-       "(Richtdiagramm E- und H-Ebene), swr (SWR\nund Gewinn über dem Band) oder all"},
-      {"--plot-file", "DATEI",
-       "die Diagramme statt ins Terminal als PNG, SVG\noder PDF (nach der Endung); ohne --plot\n"
-       "beide, das zweite in DATEI-swr.ENDUNG"},
+       N_("Entwurfsprüfung mit nec2c in jedem Schritt\ndes Bandes: Mängel und Warnungen mit "
+          "ihren\nFrequenzen, Öffnungswinkel, Stockungs-\nabstände, SWR-Bandbreite (mit --match "
+          "nach\nder Anpassung), Gültigkeit und Konvergenz\ndes Modells (doppelt so viele "
+          "Segmente);\nStatus 4 bei einem Mangel")},
+      {"--table", N_("TABELLE"),
+       N_("mit --format csv: elements (Vorgabe, die\nZuschnittliste) oder sweep (die Prüfung "
+          "über\ndas Band)")},
+      {"--band", N_("VON:BIS"),
+       N_("Band der Prüfung in MHz, mit der Frequenz\n(Vorgabe: das Amateurfunkband der "
+          "Frequenz,\nvon 23 und 13 cm die 10 und 20 MHz um sie,\nsonst ±1 %)")},
+      {"--plot", N_("WAS"),
+       N_("Diagramme der Prüfung (schließt --check ein)\nim Terminal unter den Ergebnissen: "
+          "pattern\n(Richtdiagramm E- und H-Ebene), swr (SWR\nund Gewinn über dem Band) oder "
+          "all")},
+      {"--plot-file", N_("DATEI"),
+       N_("die Diagramme statt ins Terminal als PNG, SVG\noder PDF (nach der Endung); ohne "
+          "--plot\nbeide, das zweite in DATEI-swr.ENDUNG")},
   };
   static const std::vector<CommandOption> all = [] {
     std::vector<CommandOption> joined = options;
@@ -612,11 +628,12 @@ int RunYagiCommand(const CommandWords& words, CommandContext& context) {
   if (!built) return kUsageStatus;
   YagiBuild& build = *built;
   for (const std::string& warning : request->Warnings) {
-    err << "parayagi yagi: Warnung: " << warning << '\n';
+    err << "parayagi yagi: " << Format(Tr("Warnung: %s"), {warning}) << '\n';
   }
   if (file->Loaded) {
     for (const std::string& warning : file->Loaded->Input.Warnings) {
-      err << "parayagi yagi: Warnung: " << DesignNamed(*file->Loaded) << ", " << warning << '\n';
+      err << "parayagi yagi: "
+          << Format(Tr("Warnung: %s"), {DesignNamed(*file->Loaded) + ", " + warning}) << '\n';
     }
   }
   int status = 0;
@@ -670,8 +687,8 @@ int RunYagiCommand(const CommandWords& words, CommandContext& context) {
   }
   if (nec) {
     if (const std::string problem = ReplaceFile(*nec, deck); !problem.empty()) {
-      err << "parayagi yagi: --nec \"" << *nec << "\" lässt sich nicht schreiben: " << problem
-          << ".\n";
+      err << "parayagi yagi: --nec "
+          << Format(Tr("\"%s\" lässt sich nicht schreiben: %s."), {*nec, problem}) << '\n';
       return kWriteFailedStatus;
     }
   }
@@ -690,8 +707,8 @@ int RunYagiCommand(const CommandWords& words, CommandContext& context) {
       verdict = done.Findings;
     } else {
       const bool missing = done.Result == NecRun::Outcome::kProgramMissing;
-      err << "parayagi yagi: --check " << (missing ? kNeedsNec2c : done.Problem) << '\n';
-      checked->Reason = missing ? "nec2c ist nicht installiert" : done.Problem;
+      err << "parayagi yagi: --check " << (missing ? NeedsNec2c() : done.Problem) << '\n';
+      checked->Reason = missing ? std::string(Tr("nec2c ist nicht installiert")) : done.Problem;
       status = kAnalysisStatus;
     }
   }
@@ -707,7 +724,7 @@ int RunYagiCommand(const CommandWords& words, CommandContext& context) {
     for (const std::string& problem : verdict->Problems)
       err << "parayagi yagi: " << problem << '\n';
     for (const std::string& warning : verdict->Warnings) {
-      err << "parayagi yagi: Warnung: " << warning << '\n';
+      err << "parayagi yagi: " << Format(Tr("Warnung: %s"), {warning}) << '\n';
     }
     if (!verdict->Passed() && status == 0) status = kCheckFailedStatus;
   }
@@ -726,8 +743,10 @@ int RunYagiCommand(const CommandWords& words, CommandContext& context) {
   const std::vector<ResultGroup> tuned = TuningGroups(*tuning, outcome, model, figures);
   results.top.groups.insert(results.top.groups.end(), tuned.begin(), tuned.end());
   if (file->Loaded) {
-    results.top.notes.push_back("Die Elemente aus " + file->Loaded->Path +
-                                (loaded->Name.empty() ? "" : " (" + loaded->Name + ")") + ".");
+    results.top.notes.push_back(
+        loaded->Name.empty()
+            ? Format(Tr("Die Elemente aus %s."), {file->Loaded->Path})
+            : Format(Tr("Die Elemente aus %s (%s)."), {file->Loaded->Path, loaded->Name}));
   }
   if (file->Sheet) {
     if (const std::string problem = WriteSheet(*file->Sheet, antenna, results, checked);

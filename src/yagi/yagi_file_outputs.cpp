@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include "platform/language/text_format.h"
+#include "platform/language/translation.h"
 #include "platform/process/file_replace.h"
 #include "yagi/files/file_build.h"
 #include "yagi/results/tuning_groups.h"
@@ -10,12 +12,14 @@
 namespace parayagi {
 namespace {
 
-// The day the sheet is printed, as a German date.
+// The day the sheet is printed: a German date in German, the ISO date (read alike the world
+// over) in English.
 std::string Today() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   char text[16] = "";
-  if (localtime_r(&now, &local) != nullptr) std::strftime(text, sizeof text, "%d.%m.%Y", &local);
+  const char* form = CurrentLanguage() == Language::kGerman ? "%d.%m.%Y" : "%Y-%m-%d";
+  if (localtime_r(&now, &local) != nullptr) std::strftime(text, sizeof text, form, &local);
   return text;
 }
 
@@ -38,7 +42,7 @@ std::string SaveDesign(const std::string& path, const BuiltAntenna& antenna) {
   design.Name = antenna.Name;
   const std::string problem = ReplaceFile(path, DesignFileText(design));
   if (problem.empty()) return {};
-  return "\"" + path + "\" lässt sich nicht schreiben: " + problem + ".";
+  return Format(Tr("\"%s\" lässt sich nicht schreiben: %s."), {path, problem});
 }
 
 std::string WriteSheet(const std::string& path, const BuiltAntenna& antenna, const Results& results,

@@ -25,7 +25,7 @@ struct BuiltAntenna {
   std::string Program;  // name and version
 };
 
-// Each empty when written, else the German reason, for after the option.
+// Each empty when written, else the reason (as spoken), for after the option.
 std::string SaveDesign(const std::string& path, const BuiltAntenna& antenna);
 std::string WriteSheet(const std::string& path, const BuiltAntenna& antenna, const Results& results,
                        const std::optional<CheckOutcome>& check);

@@ -1,22 +1,25 @@
 #include "yagi/yagi_file_words.h"
 
 #include "dialogue/measured_file.h"
+#include "platform/language/text_format.h"
+#include "platform/language/translation.h"
 #include "yagi/sheet/build_sheet.h"
 
 namespace parayagi {
 
 const std::vector<CommandOption>& FileOptions() {
   static const std::vector<CommandOption> options = {
-      {"--design", "DATEI",
-       "die Antenne aus DATEI statt --frequency und\n--elements: eine Entwurfsdatei (.json, von\n"
-       "--save), eine CSV-Tabelle (.csv: position_mm,\nlength_mm, diameter_mm, wahlweise role)"
-       " oder\neine NEC-2-Kartenliste (.nec); --frequency\nwahlweise, bei CSV Pflicht"},
-      {"--save", "DATEI", "die Antenne, wie gebaut, als Entwurfsdatei\n(.json)"},
-      {"--sheet", "DATEI",
-       "Baublatt als PDF (A4) oder SVG: Zuschnitt,\nBohrplan, Anpassung, Diagramme und die\n"
-       "Werte der Prüfung (schließt --check ein)"},
+      {"--design", N_("DATEI"),
+       N_("die Antenne aus DATEI statt --frequency und\n--elements: eine Entwurfsdatei (.json, "
+          "von\n"
+          "--save), eine CSV-Tabelle (.csv: position_mm,\nlength_mm, diameter_mm, wahlweise role)"
+          " oder\neine NEC-2-Kartenliste (.nec); --frequency\nwahlweise, bei CSV Pflicht")},
+      {"--save", N_("DATEI"), N_("die Antenne, wie gebaut, als Entwurfsdatei\n(.json)")},
+      {"--sheet", N_("DATEI"),
+       N_("Baublatt als PDF (A4) oder SVG: Zuschnitt,\nBohrplan, Anpassung, Diagramme und die\n"
+          "Werte der Prüfung (schließt --check ein)")},
       {"--boom-overhang", "MM",
-       "Überstand des Booms hinter dem Reflektor\nund vor dem letzten Direktor (Vorgabe 30)"},
+       N_("Überstand des Booms hinter dem Reflektor\nund vor dem letzten Direktor (Vorgabe 30)")},
   };
   return options;
 }
@@ -28,7 +31,7 @@ namespace {
 std::optional<LoadedDesign> ReadDesignWord(const std::string& path, ArgumentCheck& check) {
   const std::optional<DesignFormat> format = DesignFormatOf(path);
   if (!format) {
-    check.Refuse("--design", "\"" + path + "\" endet nicht auf .json, .csv oder .nec.");
+    check.Refuse("--design", Format(Tr("\"%s\" endet nicht auf .json, .csv oder .nec."), {path}));
     return std::nullopt;
   }
   auto bytes = ReadMeasuredFile(path);
@@ -38,10 +41,10 @@ std::optional<LoadedDesign> ReadDesignWord(const std::string& path, ArgumentChec
   }
   auto read = ReadDesignInput(*format, std::get<std::string>(bytes));
   if (const auto* refusal = std::get_if<FileRefusal>(&read)) {
-    check.Refuse("--design",
-                 "\"" + path + "\"" +
-                     (refusal->Line > 0 ? ", Zeile " + std::to_string(refusal->Line) : "") + ": " +
-                     refusal->Reason);
+    check.Refuse("--design", refusal->Line > 0
+                                 ? Format(Tr("\"%s\", Zeile %s: %s"),
+                                          {path, std::to_string(refusal->Line), refusal->Reason})
+                                 : "\"" + path + "\": " + refusal->Reason);
     return std::nullopt;
   }
   return LoadedDesign{path, std::get<DesignInput>(std::move(read))};
@@ -54,7 +57,7 @@ std::optional<FileWords> CheckFileWords(const CommandWords& words, ArgumentCheck
   if (const std::optional<std::string> path = words.Word("--design")) {
     for (const char* name : {"--elements", "--method", "--element-diameter", "--nominal"}) {
       if (words.Has(name) || words.Flag(name)) {
-        check.Refuse(name, "gilt nicht mit --design: die Datei gibt die Elemente an.");
+        check.Refuse(name, Tr("gilt nicht mit --design: die Datei gibt die Elemente an."));
         return std::nullopt;
       }
     }
@@ -63,19 +66,19 @@ std::optional<FileWords> CheckFileWords(const CommandWords& words, ArgumentCheck
   }
   file.Save = words.Word("--save");
   if (file.Save && DesignFormatOf(*file.Save) != DesignFormat::kDesignFile) {
-    check.Refuse("--save", "\"" + *file.Save + "\" endet nicht auf .json.");
+    check.Refuse("--save", Format(Tr("\"%s\" endet nicht auf .json."), {*file.Save}));
     return std::nullopt;
   }
   file.Sheet = words.Word("--sheet");
   if (file.Sheet && !SheetKindOf(*file.Sheet)) {
-    check.Refuse("--sheet", "\"" + *file.Sheet + "\" endet nicht auf .pdf oder .svg.");
+    check.Refuse("--sheet", Format(Tr("\"%s\" endet nicht auf .pdf oder .svg."), {*file.Sheet}));
     return std::nullopt;
   }
   if (const std::optional<std::string> word = words.Word("--boom-overhang")) {
     file.OverhangMm = check.Real("--boom-overhang", word);
     if (!file.OverhangMm) return std::nullopt;
     if (*file.OverhangMm < 0) {
-      check.Refuse("--boom-overhang", "darf nicht negativ sein.");
+      check.Refuse("--boom-overhang", Tr("darf nicht negativ sein."));
       return std::nullopt;
     }
   }

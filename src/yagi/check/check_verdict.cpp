@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "dialogue/number_format.h"
+#include "platform/language/text_format.h"
+#include "platform/language/translation.h"
 
 namespace parayagi {
 namespace {
@@ -12,16 +14,17 @@ namespace {
 std::string LimitLine(ModelLimit limit, const ModelValidity& validity) {
   switch (limit) {
     case ModelLimit::kElementTooThick:
-      return "Die Elemente sind zu dick für das Dünndrahtmodell von NEC-2: 2·π·Radius/λ = " +
-             GermanNumber(validity.MaxCircumferenceToWavelength, 3) + ", erlaubt sind bis " +
-             GermanNumber(kMaxCircumferenceToWavelength, 1) + ".";
+      return Format(Tr("Die Elemente sind zu dick für das Dünndrahtmodell von NEC-2: "
+                       "2·π·Radius/λ = %s, erlaubt sind bis %s."),
+                    {LocalNumber(validity.MaxCircumferenceToWavelength, 3),
+                     LocalNumber(kMaxCircumferenceToWavelength, 1)});
     case ModelLimit::kSegmentTooShort:
-      return "Die Segmente sind kürzer als 2 Radien (" +
-             GermanNumber(validity.MinSegmentToRadius, 2) +
-             "); das gibt auch der erweiterte Dünndrahtkern von NEC-2 nicht genau wieder.";
+      return Format(Tr("Die Segmente sind kürzer als 2 Radien (%s); das gibt auch der erweiterte "
+                       "Dünndrahtkern von NEC-2 nicht genau wieder."),
+                    {LocalNumber(validity.MinSegmentToRadius, 2)});
     case ModelLimit::kSegmentTooLong:
-      return "Die Segmente sind länger als 0,1 λ (" +
-             GermanNumber(validity.MaxSegmentToWavelength, 3) + " λ); NEC-2 rechnet so zu grob.";
+      return Format(Tr("Die Segmente sind länger als 0,1 λ (%s λ); NEC-2 rechnet so zu grob."),
+                    {LocalNumber(validity.MaxSegmentToWavelength, 3)});
   }
   return {};
 }
@@ -54,9 +57,10 @@ class Finding {
     for (std::size_t k = 0; k < at_.size();) {
       std::size_t end = k;
       while (end + 1 < at_.size() && at_[end + 1] == at_[end] + 1) ++end;
-      if (!text.empty()) text += " und ";
-      text += end == k ? "bei " + Mhz(at_[k]) : "von " + Mhz(at_[k]) + " bis " + Mhz(at_[end]);
-      text += " MHz";
+      const std::string run = end == k
+                                  ? Format(Tr("bei %s MHz"), {Mhz(at_[k])})
+                                  : Format(Tr("von %s bis %s MHz"), {Mhz(at_[k]), Mhz(at_[end])});
+      text = text.empty() ? run : Format(Tr("%s und %s"), {text, run});
       k = end + 1;
     }
     return text;
@@ -71,7 +75,7 @@ class Finding {
   double Greatest(const std::function<double(std::size_t)>& figure) const {
     return -Least([&](std::size_t i) { return -figure(i); });
   }
-  std::string Mhz(std::size_t i) const { return GermanNumber(steps_[i].FrequencyMhz, decimals_); }
+  std::string Mhz(std::size_t i) const { return LocalNumber(steps_[i].FrequencyMhz, decimals_); }
 
  private:
   const std::vector<StepFigures>& steps_;
@@ -79,10 +83,8 @@ class Finding {
   std::vector<std::size_t> at_;
 };
 
-std::string Swr(double swr) { return std::isfinite(swr) ? GermanNumber(swr, 2) : "unendlich"; }
-
-std::string PlaneName(const Direction& direction) {
-  return direction.PhiDeg == 0 ? "E-Ebene" : "H-Ebene";
+std::string Swr(double swr) {
+  return std::isfinite(swr) ? LocalNumber(swr, 2) : std::string(Tr("unendlich"));
 }
 
 void AddLobeProblem(const std::vector<StepFigures>& steps, const Finding& off_boom,
@@ -99,11 +101,15 @@ void AddLobeProblem(const std::vector<StepFigures>& steps, const Finding& off_bo
     if (excess > steps[shown].Strongest.GainDbi - steps[shown].GainDbi) shown = i;
   }
   const StepFigures& step = steps[shown];
-  problems.push_back(
-      "Die stärkste Keule zeigt " + off_boom.Where() + " nicht in Boomrichtung: bei " +
-      off_boom.Mhz(shown) + " MHz " + GermanNumber(step.Strongest.OffAxisDeg, 0) +
-      "° daneben in der " + PlaneName(step.Strongest) + ", " +
-      GermanNumber(step.Strongest.GainDbi - step.GainDbi, 1) + " dB stärker als in Boomrichtung.");
+  const std::string off = LocalNumber(step.Strongest.OffAxisDeg, 0);
+  const std::string stronger = LocalNumber(step.Strongest.GainDbi - step.GainDbi, 1);
+  problems.push_back(Format(
+      step.Strongest.PhiDeg == 0
+          ? Tr("Die stärkste Keule zeigt %s nicht in Boomrichtung: bei %s MHz %s° daneben in der "
+               "E-Ebene, %s dB stärker als in Boomrichtung.")
+          : Tr("Die stärkste Keule zeigt %s nicht in Boomrichtung: bei %s MHz %s° daneben in der "
+               "H-Ebene, %s dB stärker als in Boomrichtung."),
+      {off_boom.Where(), off_boom.Mhz(shown), off, stronger}));
 }
 
 void AddConvergenceWarnings(const std::vector<StepFigures>& coarse, const Convergence& finer,
@@ -120,16 +126,18 @@ void AddConvergenceWarnings(const std::vector<StepFigures>& coarse, const Conver
   const Finding swr(coarse, [&](std::size_t i) {
     return SwrCounts(coarse[i], finer.Steps[i]) && std::fabs(swr_change(i)) > kWarnSwrChange;
   });
-  const std::string finer_model = "Mit doppelt so vielen Segmenten ändert sich ";
   if (fb.Holds()) {
     const double largest = std::max(fb.Greatest(fb_change), -fb.Least(fb_change));
-    warnings.push_back(finer_model + "das Vor-Rück-Verhältnis " + fb.Where() + " um bis zu " +
-                       GermanNumber(largest, 1) + " dB: das Modell ist dort nicht konvergiert.");
+    warnings.push_back(Format(Tr("Mit doppelt so vielen Segmenten ändert sich das "
+                                 "Vor-Rück-Verhältnis %s um bis zu %s dB: das Modell ist dort "
+                                 "nicht konvergiert."),
+                              {fb.Where(), LocalNumber(largest, 1)}));
   }
   if (swr.Holds()) {
     const double largest = std::max(swr.Greatest(swr_change), -swr.Least(swr_change));
-    warnings.push_back(finer_model + "das SWR " + swr.Where() + " um bis zu " +
-                       GermanNumber(largest, 2) + ": das Modell ist dort nicht konvergiert.");
+    warnings.push_back(Format(Tr("Mit doppelt so vielen Segmenten ändert sich das SWR %s um bis "
+                                 "zu %s: das Modell ist dort nicht konvergiert."),
+                              {swr.Where(), LocalNumber(largest, 2)}));
   }
 }
 
@@ -144,9 +152,9 @@ Verdict VerdictOf(const CheckFigures& figures, const ModelValidity& validity) {
 
   const Finding backwards(steps, [&](std::size_t i) { return steps[i].FiresBackwards(); });
   if (backwards.Holds()) {
-    verdict.Problems.push_back("Die Antenne strahlt " + backwards.Where() +
-                               " nach hinten: Vor-Rück-Verhältnis bis " +
-                               GermanNumber(backwards.Least(front_to_back), 1) + " dB.");
+    verdict.Problems.push_back(
+        Format(Tr("Die Antenne strahlt %s nach hinten: Vor-Rück-Verhältnis bis %s dB."),
+               {backwards.Where(), LocalNumber(backwards.Least(front_to_back), 1)}));
   }
   const Finding off_boom(steps, [&](std::size_t i) { return steps[i].LobeOffBoom(); });
   if (off_boom.Holds()) {
@@ -154,9 +162,9 @@ Verdict VerdictOf(const CheckFigures& figures, const ModelValidity& validity) {
   }
   const Finding weak(steps, [&](std::size_t i) { return steps[i].GainDbi < kDipoleGainDbi; });
   if (weak.Holds()) {
-    verdict.Problems.push_back("Der Gewinn liegt " + weak.Where() +
-                               " unter dem eines Dipols (2,15 dBi): bis " +
-                               GermanNumber(weak.Least(gain), 2) + " dBi.");
+    verdict.Problems.push_back(
+        Format(Tr("Der Gewinn liegt %s unter dem eines Dipols (2,15 dBi): bis %s dBi."),
+               {weak.Where(), LocalNumber(weak.Least(gain), 2)}));
   }
   for (ModelLimit limit : validity.Exceeded) verdict.Problems.push_back(LimitLine(limit, validity));
 
@@ -164,18 +172,21 @@ Verdict VerdictOf(const CheckFigures& figures, const ModelValidity& validity) {
     return !steps[i].FiresBackwards() && steps[i].FrontToBackDb < kWarnFrontToBackDb;
   });
   if (poor.Holds()) {
-    verdict.Warnings.push_back("Das Vor-Rück-Verhältnis liegt " + poor.Where() +
-                               " unter 15 dB: bis " + GermanNumber(poor.Least(front_to_back), 1) +
-                               " dB.");
+    verdict.Warnings.push_back(
+        Format(Tr("Das Vor-Rück-Verhältnis liegt %s unter 15 dB: bis %s dB."),
+               {poor.Where(), LocalNumber(poor.Least(front_to_back), 1)}));
   }
   const Finding mismatched(steps, [&](std::size_t i) { return steps[i].Swr50 > kWarnSwr; });
   if (mismatched.Holds()) {
-    const std::string advice = !figures.Matched && figures.AtDesign.Swr50 > kWarnSwr
-                                   ? "; ein Anpassnetzwerk ist nötig."
-                                   : ".";
+    const std::string where = mismatched.Where();
+    const std::string worst = Swr(mismatched.Greatest(swr));
     verdict.Warnings.push_back(
-        std::string("Das SWR an 50 Ω") + (figures.Matched ? " nach der Anpassung" : "") +
-        " liegt " + mismatched.Where() + " über 2: bis " + Swr(mismatched.Greatest(swr)) + advice);
+        figures.Matched ? Format(Tr("Das SWR an 50 Ω nach der Anpassung liegt %s über 2: bis %s."),
+                                 {where, worst})
+        : figures.AtDesign.Swr50 > kWarnSwr
+            ? Format(Tr("Das SWR an 50 Ω liegt %s über 2: bis %s; ein Anpassnetzwerk ist nötig."),
+                     {where, worst})
+            : Format(Tr("Das SWR an 50 Ω liegt %s über 2: bis %s."), {where, worst}));
   }
   if (figures.Finer) AddConvergenceWarnings(steps, *figures.Finer, verdict.Warnings);
   return verdict;

@@ -1,7 +1,7 @@
 #pragma once
 // The verdict on a checked design, over every step of the band: problems that make it a dud
-// (the check fails) and warnings a builder should hear (the check passes). German lines, one
-// per finding, each naming the frequencies where it holds.
+// (the check fails) and warnings a builder should hear (the check passes). Lines in the
+// language spoken, one per finding, each naming the frequencies where it holds.
 
 #include <string>
 #include <vector>

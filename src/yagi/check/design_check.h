@@ -55,7 +55,7 @@ struct DesignCheck {
   BandEdges Band;
   ModelValidity Validity;
   std::optional<CheckFigures> Figures;  // with kAnalysed; Finer unless the finer run failed
-  std::string FinerProblem;             // why the finer run gave nothing, a German line
+  std::string FinerProblem;             // why the finer run gave nothing, a line as spoken
   Verdict Findings;                     // with kAnalysed
   int Signal = 0;                       // with kInterrupted
 };

@@ -4,6 +4,8 @@
 
 #include "dialogue/chart_scene.h"
 #include "dialogue/number_format.h"
+#include "platform/language/text_format.h"
+#include "platform/language/translation.h"
 
 namespace parayagi {
 namespace {
@@ -18,7 +20,7 @@ PolarCurve CutCurve(const std::string& label, const std::vector<double>& cut_dbi
 }
 
 // As few decimals as the frequency needs, at most three: "144,3 MHz", "1296 MHz".
-std::string Megahertz(double mhz) { return GermanNumber(mhz, DecimalsNeeded(mhz, 3)) + " MHz"; }
+std::string Megahertz(double mhz) { return LocalNumber(mhz, DecimalsNeeded(mhz, 3)) + " MHz"; }
 
 }  // namespace
 
@@ -30,17 +32,22 @@ std::optional<YagiPlot> YagiPlotByName(std::string_view name) {
 }
 
 PolarChart YagiPatternChart(const CheckFigures& figures) {
-  return {"Richtdiagramm " + Megahertz(figures.AtDesign.FrequencyMhz),
-          {CutCurve("E-Ebene", figures.EPlaneDbi), CutCurve("H-Ebene", figures.HPlaneDbi)}};
+  return {Format(Tr("Richtdiagramm %s"), {Megahertz(figures.AtDesign.FrequencyMhz)}),
+          {CutCurve(std::string(Tr("E-Ebene")), figures.EPlaneDbi),
+           CutCurve(std::string(Tr("H-Ebene")), figures.HPlaneDbi)}};
 }
 
 XYChart YagiBandChart(const CheckFigures& figures) {
-  XYChart chart{"SWR und Gewinn über dem Band", "Frequenz (MHz)", "SWR", "Gewinn (dBi)", {}};
+  XYChart chart{std::string(Tr("SWR und Gewinn über dem Band")),
+                std::string(Tr("Frequenz (MHz)")),
+                "SWR",
+                std::string(Tr("Gewinn (dBi)")),
+                {}};
   chart.left_scale = {kSwrAxisSpan, 1.0};
   chart.right_scale = {kGainAxisSpanDb, std::nullopt};
   chart.mark = XMark{figures.AtDesign.FrequencyMhz, Megahertz(figures.AtDesign.FrequencyMhz)};
   XYCurve swr{"SWR", {}, YAxis::kLeft};
-  XYCurve gain{"Gewinn", {}, YAxis::kRight};
+  XYCurve gain{std::string(Tr("Gewinn")), {}, YAxis::kRight};
   for (const StepFigures& step : figures.Sweep) {
     swr.points.push_back({step.FrequencyMhz, step.Swr50});
     gain.points.push_back({step.FrequencyMhz, step.GainDbi});

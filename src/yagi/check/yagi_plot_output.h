@@ -17,7 +17,7 @@ struct PlotRequest {
 };
 
 // The charts to `plot.File`, the second of two to SecondChartPath. Empty on success, else the
-// reason in German, for after the option's name.
+// reason as spoken, for after the option's name.
 std::string WritePlotFiles(const CheckFigures& figures, const PlotRequest& plot);
 
 // The charts on the terminal of the context's output, one below the other. When that is no

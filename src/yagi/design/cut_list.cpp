@@ -2,16 +2,16 @@
 
 #include "dialogue/number_format.h"
 #include "dialogue/wavelength.h"
+#include "platform/language/text_format.h"
+#include "platform/language/translation.h"
 #include "yagi/design/thin_wire_reactance.h"
 
 namespace parayagi {
 namespace {
 
-std::string Millimetres(double value_mm) { return ShortGermanNumber(value_mm, 1) + " mm"; }
+std::string Millimetres(double value_mm) { return ShortLocalNumber(value_mm, 1) + " mm"; }
 
-std::string AtFrequency(double frequency_mhz) {
-  return "bei " + ShortGermanNumber(frequency_mhz, 3) + " MHz";
-}
+std::string Megahertz(double frequency_mhz) { return ShortLocalNumber(frequency_mhz, 3); }
 
 }  // namespace
 
@@ -33,35 +33,34 @@ CutRefusal CutListRefusal(const std::vector<YagiElement>& elements, double frequ
     if (!BoomCorrectionCm(options.OnBoom->Mounting, options.OnBoom->DiameterMm, wavelength_cm)) {
       if (above) {
         return {"--boom-diameter",
-                "ist zu dick: ein Boom von einer Viertelwellenlänge an ist eine Wand, kein "
-                "Träger; " +
-                    AtFrequency(frequency_mhz) + " unter " +
-                    Millimetres(kMaxAboveBoomWavelengths * wavelength_cm * 10) + "."};
+                Format(Tr("ist zu dick: ein Boom von einer Viertelwellenlänge an ist eine Wand, "
+                          "kein Träger; bei %s MHz unter %s."),
+                       {Megahertz(frequency_mhz),
+                        Millimetres(kMaxAboveBoomWavelengths * wavelength_cm * 10)})};
       }
       return {"--boom-diameter",
-              "ist zu dick: die Boomkorrektur gilt nur unter 0,055 Wellenlängen, " +
-                  AtFrequency(frequency_mhz) + " unter " +
-                  Millimetres(kMaxBoomWavelengths * wavelength_cm * 10) +
-                  "; die Elemente über den Boom setzen (--mounting above) oder einen "
-                  "dünneren Boom nehmen."};
+              Format(Tr("ist zu dick: die Boomkorrektur gilt nur unter 0,055 Wellenlängen, bei %s "
+                        "MHz unter %s; die Elemente über den Boom setzen (--mounting above) oder "
+                        "einen dünneren Boom nehmen."),
+                     {Megahertz(frequency_mhz),
+                      Millimetres(kMaxBoomWavelengths * wavelength_cm * 10)})};
     }
   }
   if (options.Nominal) return {};
   const double thickest_mm = kThickestCorrectedWavelengths * wavelength_cm * 10;
   if (!(options.ElementDiameterMm <= thickest_mm)) {
     return {"--element-diameter",
-            "ist zu dick für die Durchmesserkorrektur (Dünndrahttheorie, bis 0,032 "
-            "Wellenlängen): " +
-                AtFrequency(frequency_mhz) + " höchstens " + Millimetres(thickest_mm) +
-                "; --nominal rechnet ohne sie."};
+            Format(Tr("ist zu dick für die Durchmesserkorrektur (Dünndrahttheorie, bis 0,032 "
+                      "Wellenlängen): bei %s MHz höchstens %s; --nominal rechnet ohne sie."),
+                   {Megahertz(frequency_mhz), Millimetres(thickest_mm)})};
   }
   for (const YagiElement& element : elements) {
     if (!DiameterCorrectionCm(element.LengthCm, options.ElementDiameterMm, wavelength_cm,
                               options.ReferenceDiameterWavelengths)) {
       return {"--element-diameter",
-              "ist zu dick für die Durchmesserkorrektur: sie findet für das kürzeste Element "
-              "keine Länge über einer Viertelwellenlänge; ein dünneres Element nehmen oder "
-              "--nominal."};
+              std::string(Tr("ist zu dick für die Durchmesserkorrektur: sie findet für das "
+                             "kürzeste Element keine Länge über einer Viertelwellenlänge; ein "
+                             "dünneres Element nehmen oder --nominal."))};
     }
   }
   return {};

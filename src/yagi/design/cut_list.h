@@ -68,7 +68,7 @@ struct CutElement {
 std::optional<double> DiameterCorrectionCm(double length_cm, double diameter_mm,
                                            double wavelength_cm, double reference);
 
-// What keeps `options` from cutting `elements`: the option to blame and the German reason
+// What keeps `options` from cutting `elements`: the option to blame and the reason (as spoken)
 // (a boom too thick for its correction; an element beyond the diameter correction's limit, or
 // one it finds no length for). Both empty when the cut list can be made.
 struct CutRefusal {

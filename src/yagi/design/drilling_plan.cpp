@@ -1,5 +1,7 @@
 #include "yagi/design/drilling_plan.h"
 
+#include "platform/language/translation.h"
+
 namespace parayagi {
 namespace {
 
@@ -53,22 +55,27 @@ DrillingPlan PlanDrilling(const YagiModel& model, const std::optional<Boom>& boo
 std::string DrillingAssumption(const DrillingPlan& plan) {
   const std::optional<Boom>& boom = plan.OnBoom;
   if (!boom) {
-    return "Boom aus Isolierstoff (Holz, Kunststoff): jede Bohrung so weit wie ihr Element.";
+    return std::string(
+        Tr("Boom aus Isolierstoff (Holz, Kunststoff): jede Bohrung so weit wie ihr Element."));
   }
   switch (boom->Mounting) {
     case BoomMounting::kThrough:
       if (plan.DrivenBonded) {
-        return "Durch den Metallboom, leitend verbunden, auch der Strahler der Gamma-Anpassung: "
-               "jede Bohrung so weit wie ihr Element.";
+        return std::string(
+            Tr("Durch den Metallboom, leitend verbunden, auch der Strahler der Gamma-Anpassung: "
+               "jede Bohrung so weit wie ihr Element."));
       }
-      return "Durch den Metallboom, leitend verbunden: die Bohrung so weit wie das Element; der "
-             "Strahler isoliert in einer Hülse mit 2 mm Wand, 4 mm weiter.";
+      return std::string(
+          Tr("Durch den Metallboom, leitend verbunden: die Bohrung so weit wie das Element; der "
+             "Strahler isoliert in einer Hülse mit 2 mm Wand, 4 mm weiter."));
     case BoomMounting::kInsulated:
-      return "Durch den Metallboom in Isolierhülsen mit 2 mm Wand: jede Bohrung 4 mm weiter als "
-             "ihr Element.";
+      return std::string(
+          Tr("Durch den Metallboom in Isolierhülsen mit 2 mm Wand: jede Bohrung 4 mm weiter als "
+             "ihr Element."));
     case BoomMounting::kAbove:
-      return "Über dem Boom auf Haltern: je eine Bohrung von 4,5 mm für die M4-Schraube des "
-             "Halters.";
+      return std::string(
+          Tr("Über dem Boom auf Haltern: je eine Bohrung von 4,5 mm für die M4-Schraube des "
+             "Halters."));
   }
   return {};
 }

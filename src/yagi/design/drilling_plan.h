@@ -47,7 +47,7 @@ struct DrillingPlan {
 DrillingPlan PlanDrilling(const YagiModel& model, const std::optional<Boom>& boom,
                           bool driven_bonded, double overhang_mm);
 
-// What the holes assume of the boom and the mounting, a German sentence.
+// What the holes assume of the boom and the mounting, a sentence as spoken.
 std::string DrillingAssumption(const DrillingPlan& plan);
 
 }  // namespace parayagi

@@ -19,7 +19,7 @@ struct MatchChoice {
 };
 
 // The network `choice` names, designed for the impedance at the model's design frequency, or
-// the German reason it cannot be built there.
+// the reason (as spoken) it cannot be built there.
 std::variant<FeedMatch, std::string> DesignNetwork(const YagiModel& model,
                                                    std::complex<double> design_ohm,
                                                    const MatchChoice& choice);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "platform/language/translation.h"
 #include "yagi/design/yagi_run.h"
 
 namespace parayagi {
@@ -15,7 +16,7 @@ constexpr int kMaxRuns = 8;
 
 Resonance ResonantDrivenLength(const YagiModel& model, std::string_view path_variable) {
   const int tag = FeedTag(model);
-  if (tag == 0) return {NecRun::Outcome::kFailed, 0, "kein gespeistes Element"};
+  if (tag == 0) return {NecRun::Outcome::kFailed, 0, std::string(Tr("kein gespeistes Element"))};
   const std::size_t driven = static_cast<std::size_t>(tag - 1);
   YagiModel trial = model;
   const FrequencySweep spot{model.FrequencyMhz, model.FrequencyMhz, 1};

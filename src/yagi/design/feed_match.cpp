@@ -5,6 +5,8 @@
 #include <numbers>
 
 #include "dialogue/number_format.h"
+#include "platform/language/text_format.h"
+#include "platform/language/translation.h"
 
 namespace parayagi {
 namespace {
@@ -33,7 +35,7 @@ double TwoWireOhm(double s, double d1, double d2) {
 
 Complex Parallel(Complex a, Complex b) { return a * b / (a + b); }
 
-std::string Millimetres(double value) { return ShortGermanNumber(value, 1) + " mm"; }
+std::string Millimetres(double value) { return ShortLocalNumber(value, 1) + " mm"; }
 
 // A folded or gamma-fed element's current divides by the conductors' diameters: the
 // impedance at the feed is (1 + u)^2 that of the plain element, u = ln(2s/d_fed)/ln(2s/d_other).
@@ -86,7 +88,7 @@ FoldedDipoleMatch DesignFoldedDipole(Complex plain_ohm, double frequency_mhz,
   match.SpacingMm = SpacingMm(frequency_mhz, element_diameter_mm);
   match.BalunLengthCm = WavelengthMm(frequency_mhz) / 2 * velocity_factor / 10;
   if (plain_ohm.real() <= 0) {
-    match.Problem = "die Speiseimpedanz hat keinen Wirkanteil";
+    match.Problem = std::string(Tr("die Speiseimpedanz hat keinen Wirkanteil"));
     return match;
   }
   match.StepUp = kFoldedOhm / plain_ohm.real();
@@ -102,15 +104,16 @@ FoldedDipoleMatch DesignFoldedDipole(Complex plain_ohm, double frequency_mhz,
     if (gap >= std::fmax(element_diameter_mm, match.OtherDiameterMm)) return match;
   }
   if (kSpacingDiameters * element_diameter_mm > widest) {
-    match.Problem = "die Leiter bräuchten 3 Durchmesser Abstand (" +
-                    Millimetres(kSpacingDiameters * element_diameter_mm) +
-                    "), der Faltdipol hält aber nur bis 0,05 λ (" + Millimetres(widest) +
-                    "): Elemente bis " +
-                    Millimetres(std::floor(widest / kSpacingDiameters * 10) / 10) +
-                    " Durchmesser (--element-diameter)";
+    match.Problem =
+        Format(Tr("die Leiter bräuchten 3 Durchmesser Abstand (%s), der Faltdipol "
+                  "hält aber nur bis 0,05 λ (%s): Elemente bis %s Durchmesser "
+                  "(--element-diameter)"),
+               {Millimetres(kSpacingDiameters * element_diameter_mm), Millimetres(widest),
+                Millimetres(std::floor(widest / kSpacingDiameters * 10) / 10)});
   } else {
-    match.Problem = "der zweite Leiter wäre bei jedem Abstand bis 0,05 λ (" + Millimetres(widest) +
-                    ") zu dick dafür";
+    match.Problem = Format(Tr("der zweite Leiter wäre bei jedem Abstand bis 0,05 λ (%s) zu dick "
+                              "dafür"),
+                           {Millimetres(widest)});
   }
   return match;
 }
@@ -132,8 +135,9 @@ HairpinMatch DesignHairpin(Complex element_ohm, double frequency_mhz, double ele
   match.LegDiameterMm = element_diameter_mm;
   match.SpacingMm = SpacingMm(frequency_mhz, element_diameter_mm);
   if (r <= 0 || r >= kMatchReferenceOhm) {
-    match.Problem = "die Haarnadel passt nur einen Wirkanteil unter 50 Ohm an, der Strahler hat " +
-                    ShortGermanNumber(r, 1) + " Ohm";
+    match.Problem = Format(Tr("die Haarnadel passt nur einen Wirkanteil unter 50 Ohm an, der "
+                              "Strahler hat %s Ohm"),
+                           {ShortLocalNumber(r, 1)});
     match.Swr50 = StandingWaveRatio(element_ohm);
     return match;
   }
@@ -182,7 +186,7 @@ GammaMatch DesignGamma(Complex element_ohm, double frequency_mhz, double element
     low = rod;
   }
   if (high < 0) {
-    match.Problem = "der Gamma-Stab erreicht 50 Ohm Wirkanteil nicht";
+    match.Problem = std::string(Tr("der Gamma-Stab erreicht 50 Ohm Wirkanteil nicht"));
     match.Swr50 = StandingWaveRatio(element_ohm);
     return match;
   }
@@ -194,7 +198,8 @@ GammaMatch DesignGamma(Complex element_ohm, double frequency_mhz, double element
   const Complex section = GammaSection(element_ohm, step_up, line_ohm, high, frequency_mhz);
   match.SeriesReactanceOhm = section.imag();
   if (match.SeriesReactanceOhm <= 0) {
-    match.Problem = "der Gamma-Stab bliebe kapazitiv, ein Kondensator gleicht das nicht aus";
+    match.Problem =
+        std::string(Tr("der Gamma-Stab bliebe kapazitiv, ein Kondensator gleicht das nicht aus"));
     match.Swr50 = StandingWaveRatio(section);
     return match;
   }

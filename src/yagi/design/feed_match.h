@@ -36,7 +36,7 @@ struct FoldedDipoleMatch {
   double OtherDiameterMm;  // the unbroken conductor
   double BalunLengthCm;    // electrical half wave times the velocity factor
   double Swr50;            // on the plain element's impedance, folded and through the balun
-  std::optional<std::string> Problem;  // German, why it cannot be built; none when it can
+  std::optional<std::string> Problem;  // why it cannot be built (as spoken); none when it can
 };
 FoldedDipoleMatch DesignFoldedDipole(std::complex<double> plain_ohm, double frequency_mhz,
                                      double element_diameter_mm, double velocity_factor);

@@ -15,7 +15,7 @@ namespace parayagi {
 
 struct NecModelCheck {
   std::string argument;  // with a refusal: the option to blame
-  std::string refusal;   // empty: the model can be built; else the German reason
+  std::string refusal;   // empty: the model can be built; else the reason as spoken
 };
 
 NecModelCheck CheckNecModel(double frequency_mhz, double element_diameter_mm);

@@ -1,5 +1,6 @@
 #include "yagi/design/yagi_build.h"
 
+#include "platform/language/translation.h"
 #include "yagi/design/dl6wu_design.h"
 #include "yagi/design/driven_resonance.h"
 #include "yagi/design/yagi_elements.h"
@@ -32,9 +33,8 @@ NecRun::Outcome ResonateDriven(YagiBuild& build, std::string_view path_variable,
   const Resonance resonance = ResonantDrivenLength(ModelOf(build), path_variable);
   if (resonance.Result != NecRun::Outcome::kAnalysed) {
     problem = resonance.Problem;
-    build.Notes.push_back(
-        "Strahler: nicht auf Resonanz gebracht (nec2c fehlte oder "
-        "scheiterte), 0,47 λ.");
+    build.Notes.emplace_back(
+        Tr("Strahler: nicht auf Resonanz gebracht (nec2c fehlte oder scheiterte), 0,47 λ."));
     return resonance.Result;
   }
   for (CutElement& element : build.Cut) {
@@ -45,9 +45,9 @@ NecRun::Outcome ResonateDriven(YagiBuild& build, std::string_view path_variable,
     element.DiameterCorrectionCm = 0;
     element.CutLengthCm = resonance.DrivenLengthCm + element.BoomCorrectionCm;
   }
-  build.Notes.push_back(
-      "Strahler: mit nec2c bei seinem Durchmesser auf Resonanz gebracht (Blindanteil unter "
-      "1 Ohm); das ist seine Länge, ohne Dickenkorrektur.");
+  build.Notes.emplace_back(
+      Tr("Strahler: mit nec2c bei seinem Durchmesser auf Resonanz gebracht (Blindanteil unter 1 "
+         "Ohm); das ist seine Länge, ohne Dickenkorrektur."));
   return NecRun::Outcome::kAnalysed;
 }
 

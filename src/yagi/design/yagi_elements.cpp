@@ -3,6 +3,8 @@
 #include <cstddef>
 
 #include "dialogue/number_format.h"
+#include "platform/language/text_format.h"
+#include "platform/language/translation.h"
 
 namespace parayagi {
 
@@ -25,14 +27,14 @@ std::optional<ElementRole> RoleOfWord(std::string_view word) {
   return std::nullopt;
 }
 
-std::string GermanElementName(ElementRole role, int director, int number_width) {
+std::string ElementName(ElementRole role, int director, int number_width) {
   switch (role) {
     case ElementRole::kReflector:
-      return "Reflektor";
+      return std::string(Tr("Reflektor"));
     case ElementRole::kDriven:
-      return "Strahler";
+      return std::string(Tr("Strahler"));
     case ElementRole::kDirector:
-      return "Direktor " + FormatInteger(director, number_width);
+      return Format(Tr("Direktor %s"), {FormatInteger(director, number_width)});
   }
   return {};
 }

@@ -26,9 +26,9 @@ std::string_view RoleWord(ElementRole role);
 // None for any other word.
 std::optional<ElementRole> RoleOfWord(std::string_view word);
 
-// "Reflektor", "Strahler", "Direktor 3"; the director's number filled with blanks to
-// `number_width`, so that a column of names lines up as the dialogue's does.
-std::string GermanElementName(ElementRole role, int director, int number_width = 0);
+// "Reflektor", "Strahler", "Direktor 3" in the language spoken; the director's number filled
+// with blanks to `number_width`, so that a column of names lines up as the dialogue's does.
+std::string ElementName(ElementRole role, int director, int number_width = 0);
 
 // Reflector, driven element, directors 1 to ElementCount - 2 of a design DimensionYagi filled.
 std::vector<YagiElement> ElementsAlongBoom(const YagiDesign& design);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "dialogue/number_parse.h"
+#include "platform/language/text_format.h"
 #include "platform/language/translation.h"
 #include "yagi/dialogue/yagi_design.h"
 
@@ -26,12 +27,11 @@ std::string CheckYagiFrequency(double frequency) {
 
 std::string YagiFrequencyWarning(double frequency) {
   if (frequency >= kVhfUhfLowestMhz && frequency <= kVhfUhfHighestMhz) return {};
-  char text[160];
-  std::snprintf(text, sizeof text,
-                "die Bemessung nach DL6WU gilt für UKW und UHF (30 bis 3000 MHz); bei %.6g MHz "
-                "sind die Maße nicht erprobt.",
-                frequency);
-  return text;
+  char number[32];
+  std::snprintf(number, sizeof number, "%.6g", frequency);
+  return Format(Tr("die Bemessung nach DL6WU gilt für UKW und UHF (30 bis 3000 MHz); bei %s MHz "
+                   "sind die Maße nicht erprobt."),
+                {number});
 }
 
 }  // namespace parayagi

@@ -15,7 +15,7 @@ inline constexpr double kVhfUhfLowestMhz = 30;
 inline constexpr double kVhfUhfHighestMhz = 3000;
 
 // Empty within 30 to 3000 MHz, the VHF and UHF bands DL6WU's dimensioning was made for;
-// otherwise the German warning that the lengths lose their meaning there (the command line
+// otherwise the warning that the lengths lose their meaning there (the command line
 // still gives them).
 std::string YagiFrequencyWarning(double frequency);
 

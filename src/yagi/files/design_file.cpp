@@ -6,6 +6,9 @@
 #include <iterator>
 #include <map>
 
+#include "platform/language/text_format.h"
+#include "platform/language/translation.h"
+
 namespace parayagi {
 namespace {
 
@@ -123,8 +126,6 @@ struct Refused {
   FileRefusal Refusal;
 };
 
-std::string Quoted(const std::string& key) { return "\"" + key + "\""; }
-
 class Reader {
  public:
   explicit Reader(std::map<std::string, int> lines) : lines_(std::move(lines)) {}
@@ -142,32 +143,38 @@ class Reader {
       if (std::none_of(known.begin(), known.end(), [&](const char* k) { return key == k; })) {
         std::string list;
         for (const char* k : known) list += (list.empty() ? "" : ", ") + std::string(k);
-        Refuse(pointer + '/' + key, Quoted(key) + " gibt es hier nicht (" + list + ").");
+        Refuse(pointer + '/' + key, Format(Tr("\"%s\" gibt es hier nicht (%s)."), {key, list}));
       }
     }
   }
 
   const Json& Object(const Json& value, const std::string& pointer, const std::string& what) const {
-    if (!value.is_object()) Refuse(pointer, what + " muss ein Objekt {...} sein.");
+    if (!value.is_object()) Refuse(pointer, Format(Tr("%s muss ein Objekt {...} sein."), {what}));
     return value;
   }
 
   double Number(const Json& object, const std::string& pointer, const char* key) const {
-    if (!object.contains(key)) Refuse(pointer, Quoted(key) + " fehlt.");
+    if (!object.contains(key)) Refuse(pointer, Format(Tr("\"%s\" fehlt."), {key}));
     const Json& value = object.at(key);
-    if (!value.is_number()) Refuse(pointer + '/' + key, Quoted(key) + " muss eine Zahl sein.");
+    if (!value.is_number()) {
+      Refuse(pointer + '/' + key, Format(Tr("\"%s\" muss eine Zahl sein."), {key}));
+    }
     return value.get<double>();
   }
 
   double Positive(const Json& object, const std::string& pointer, const char* key) const {
     const double value = Number(object, pointer, key);
-    if (!(value > 0)) Refuse(pointer + '/' + key, Quoted(key) + " muss größer als 0 sein.");
+    if (!(value > 0)) {
+      Refuse(pointer + '/' + key, Format(Tr("\"%s\" muss größer als 0 sein."), {key}));
+    }
     return value;
   }
 
   std::string Text(const Json& object, const std::string& pointer, const char* key) const {
     const Json& value = object.at(key);
-    if (!value.is_string()) Refuse(pointer + '/' + key, Quoted(key) + " muss ein Text sein.");
+    if (!value.is_string()) {
+      Refuse(pointer + '/' + key, Format(Tr("\"%s\" muss ein Text sein."), {key}));
+    }
     return value.get<std::string>();
   }
 
@@ -185,7 +192,7 @@ BandEdges ReadBand(const Reader& r, const Json& band) {
   r.OnlyKeys(r.Object(band, at, "\"band\""), at, {"low_mhz", "high_mhz"});
   const BandEdges edges{r.Positive(band, at, "low_mhz"), r.Positive(band, at, "high_mhz")};
   if (edges.HighMhz <= edges.LowMhz) {
-    r.Refuse(at + "/high_mhz", "\"high_mhz\" muss über \"low_mhz\" liegen.");
+    r.Refuse(at + "/high_mhz", std::string(Tr("\"high_mhz\" muss über \"low_mhz\" liegen.")));
   }
   return edges;
 }
@@ -194,18 +201,19 @@ Boom ReadBoom(const Reader& r, const Json& boom) {
   const std::string at = "/boom";
   r.OnlyKeys(r.Object(boom, at, "\"boom\""), at, {"diameter_mm", "mounting"});
   const double diameter = r.Positive(boom, at, "diameter_mm");
-  if (!boom.contains("mounting")) r.Refuse(at, "\"mounting\" fehlt.");
+  if (!boom.contains("mounting")) r.Refuse(at, Format(Tr("\"%s\" fehlt."), {"mounting"}));
   const std::string word = r.Text(boom, at, "mounting");
   const std::optional<BoomMounting> mounting = MountingOfWord(word);
   if (!mounting) {
     r.Refuse(at + "/mounting",
-             "Die Befestigung \"" + word + "\" gibt es nicht (through, insulated oder above).");
+             Format(Tr("Die Befestigung \"%s\" gibt es nicht (through, insulated oder above)."),
+                    {word}));
   }
   return {diameter, *mounting};
 }
 
 ReadElement ReadOneElement(const Reader& r, const Json& element, const std::string& at) {
-  r.OnlyKeys(r.Object(element, at, "Ein Element"), at,
+  r.OnlyKeys(r.Object(element, at, std::string(Tr("Ein Element"))), at,
              {"role", "position_mm", "length_mm", "diameter_mm"});
   ReadElement read{std::nullopt, r.Number(element, at, "position_mm"),
                    r.Number(element, at, "length_mm"), r.Number(element, at, "diameter_mm"),
@@ -214,8 +222,9 @@ ReadElement ReadOneElement(const Reader& r, const Json& element, const std::stri
     const std::string word = r.Text(element, at, "role");
     read.Role = RoleOfWord(word);
     if (!read.Role) {
-      r.Refuse(at + "/role",
-               "Die Rolle \"" + word + "\" gibt es nicht (reflector, driven oder director).");
+      r.Refuse(
+          at + "/role",
+          Format(Tr("Die Rolle \"%s\" gibt es nicht (reflector, driven oder director)."), {word}));
     }
   }
   return read;
@@ -224,19 +233,20 @@ ReadElement ReadOneElement(const Reader& r, const Json& element, const std::stri
 DesignMatch ReadMatch(const Reader& r, const Json& match) {
   const std::string at = "/match";
   r.OnlyKeys(r.Object(match, at, "\"match\""), at, {"kind", "velocity_factor", "parts"});
-  if (!match.contains("kind")) r.Refuse(at, "\"kind\" fehlt.");
+  if (!match.contains("kind")) r.Refuse(at, Format(Tr("\"%s\" fehlt."), {"kind"}));
   const std::string word = r.Text(match, at, "kind");
   const std::optional<MatchKind> kind = MatchKindNamed(word);
   if (!kind) {
-    r.Refuse(at + "/kind", "Die Anpassung \"" + word +
-                               "\" gibt es nicht (folded-dipole, hairpin, gamma oder "
-                               "quarter-wave).");
+    r.Refuse(at + "/kind", Format(Tr("Die Anpassung \"%s\" gibt es nicht (folded-dipole, "
+                                     "hairpin, gamma oder quarter-wave)."),
+                                  {word}));
   }
   DesignMatch read{{*kind, kDefaultVelocityFactor}, {}};
   if (match.contains("velocity_factor")) {
     read.Choice.VelocityFactor = r.Positive(match, at, "velocity_factor");
     if (read.Choice.VelocityFactor > 1) {
-      r.Refuse(at + "/velocity_factor", "\"velocity_factor\" liegt zwischen 0 und 1.");
+      r.Refuse(at + "/velocity_factor",
+               std::string(Tr("\"velocity_factor\" liegt zwischen 0 und 1.")));
     }
   }
   if (match.contains("parts")) {
@@ -249,18 +259,19 @@ DesignMatch ReadMatch(const Reader& r, const Json& match) {
 }
 
 DesignFile ReadDesign(const Reader& r, const Json& root) {
-  r.Object(root, "", "Die Entwurfsdatei");
+  r.Object(root, "", std::string(Tr("Die Entwurfsdatei")));
   if (root.contains("calculator")) {
-    r.Refuse("/calculator", "Das sind Ergebnisse (--format json), keine Entwurfsdatei (--save).");
+    r.Refuse("/calculator",
+             std::string(Tr("Das sind Ergebnisse (--format json), keine Entwurfsdatei (--save).")));
   }
   r.OnlyKeys(root, "",
              {"format_version", "program", "name", "frequency_mhz", "band", "boom",
               "boom_overhang_mm", "elements", "match", "notes"});
   const double version = r.Number(root, "", "format_version");
   if (version != kDesignFormatVersion) {
-    r.Refuse("/format_version", "Das Format " + root.at("format_version").dump() +
-                                    " kann dieses Programm nicht lesen, nur " +
-                                    std::to_string(kDesignFormatVersion) + ".");
+    r.Refuse("/format_version",
+             Format(Tr("Das Format %s kann dieses Programm nicht lesen, nur %s."),
+                    {root.at("format_version").dump(), std::to_string(kDesignFormatVersion)}));
   }
   DesignFile design{};
   design.FrequencyMhz = r.Positive(root, "", "frequency_mhz");
@@ -274,23 +285,25 @@ DesignFile ReadDesign(const Reader& r, const Json& root) {
   if (root.contains("boom_overhang_mm")) {
     design.BoomOverhangMm = r.Number(root, "", "boom_overhang_mm");
     if (*design.BoomOverhangMm < 0) {
-      r.Refuse("/boom_overhang_mm", "\"boom_overhang_mm\" darf nicht negativ sein.");
+      r.Refuse("/boom_overhang_mm",
+               std::string(Tr("\"boom_overhang_mm\" darf nicht negativ sein.")));
     }
   }
   if (root.contains("match")) design.Match = ReadMatch(r, root.at("match"));
   if (root.contains("notes")) {
     const Json& notes = root.at("notes");
-    if (!notes.is_array()) r.Refuse("/notes", "\"notes\" muss eine Liste von Texten sein.");
+    const std::string not_texts(Tr("\"notes\" muss eine Liste von Texten sein."));
+    if (!notes.is_array()) r.Refuse("/notes", not_texts);
     for (std::size_t i = 0; i < notes.size(); ++i) {
-      if (!notes[i].is_string()) {
-        r.Refuse("/notes/" + std::to_string(i), "\"notes\" muss eine Liste von Texten sein.");
-      }
+      if (!notes[i].is_string()) r.Refuse("/notes/" + std::to_string(i), not_texts);
       design.Notes.push_back(notes[i].get<std::string>());
     }
   }
-  if (!root.contains("elements")) r.Refuse("", "\"elements\" fehlt.");
+  if (!root.contains("elements")) r.Refuse("", Format(Tr("\"%s\" fehlt."), {"elements"}));
   const Json& elements = root.at("elements");
-  if (!elements.is_array()) r.Refuse("/elements", "\"elements\" muss eine Liste [...] sein.");
+  if (!elements.is_array()) {
+    r.Refuse("/elements", std::string(Tr("\"elements\" muss eine Liste [...] sein.")));
+  }
   std::vector<ReadElement> read;
   for (std::size_t i = 0; i < elements.size(); ++i) {
     read.push_back(ReadOneElement(r, elements[i], "/elements/" + std::to_string(i)));
@@ -345,7 +358,7 @@ std::variant<DesignFile, FileRefusal> ReadDesignFile(std::string_view text) {
   const CountingIterator first(text.data(), &count);
   const CountingIterator last(text.data() + text.size(), &count);
   if (!Json::sax_parse(first, last, &sax)) {
-    return FileRefusal{sax.ErrorLine(), "Hier ist die Datei kein gültiges JSON."};
+    return FileRefusal{sax.ErrorLine(), std::string(Tr("Hier ist die Datei kein gültiges JSON."))};
   }
   const Reader reader(std::move(sax.Lines()));
   try {

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "dialogue/text_fields.h"
+#include "platform/language/text_format.h"
+#include "platform/language/translation.h"
 
 namespace parayagi {
 namespace {
@@ -78,8 +80,8 @@ std::variant<Header, FileRefusal> ReadHeader(const std::vector<std::string>& fie
     if (!named) continue;
     const Column column = named->Name->Of;
     if (header.Index[column] && header.Rank[column] == named->Name->Rank) {
-      return FileRefusal{line, "Die Spalte " + std::string(kColumnNames[column]) +
-                                   " steht zweimal in der Kopfzeile."};
+      return FileRefusal{line, Format(Tr("Die Spalte %s steht zweimal in der Kopfzeile."),
+                                      {kColumnNames[column]})};
     }
     if (header.Index[column] && header.Rank[column] < named->Name->Rank) continue;
     header.Index[column] = i;
@@ -88,10 +90,10 @@ std::variant<Header, FileRefusal> ReadHeader(const std::vector<std::string>& fie
   }
   for (int column = kPosition; column < kRole; ++column) {
     if (!header.Index[column]) {
-      return FileRefusal{line, "Die Kopfzeile nennt keine Spalte " +
-                                   std::string(kColumnNames[column]) +
-                                   "_mm (auch _cm, _m); sie muss position_mm, length_mm und "
-                                   "diameter_mm benennen."};
+      return FileRefusal{line, Format(Tr("Die Kopfzeile nennt keine Spalte %s_mm (auch _cm, _m); "
+                                         "sie muss position_mm, length_mm und diameter_mm "
+                                         "benennen."),
+                                      {kColumnNames[column]})};
     }
   }
   return header;
@@ -109,15 +111,18 @@ std::variant<ReadElement, FileRefusal> ReadRow(const std::vector<std::string>& f
       element.Role = RoleOfWord(Lower(field));
       if (!element.Role) {
         return FileRefusal{
-            line, "Die Rolle \"" + field + "\" gibt es nicht (reflector, driven oder director)."};
+            line, Format(Tr("Die Rolle \"%s\" gibt es nicht (reflector, driven oder director)."),
+                         {field})};
       }
       continue;
     }
     const std::optional<double> value = FieldNumber(field, decimal_comma);
     if (!value) {
-      return FileRefusal{line, "In der Spalte " + std::string(kColumnNames[column]) +
-                                   " steht keine Zahl" +
-                                   (field.empty() ? std::string() : ": \"" + field + "\"") + "."};
+      return FileRefusal{
+          line, field.empty()
+                    ? Format(Tr("In der Spalte %s steht keine Zahl."), {kColumnNames[column]})
+                    : Format(Tr("In der Spalte %s steht keine Zahl: \"%s\"."),
+                             {kColumnNames[column], field})};
     }
     const double millimetres = *value * header.Scale[column];
     (column == kPosition ? element.PositionMm

@@ -5,6 +5,8 @@
 
 #include "dialogue/number_format.h"
 #include "dialogue/wavelength.h"
+#include "platform/language/text_format.h"
+#include "platform/language/translation.h"
 
 namespace parayagi {
 namespace {
@@ -12,16 +14,17 @@ namespace {
 std::optional<FileRefusal> Unbuildable(const ReadElement& element) {
   if (!std::isfinite(element.PositionMm) || !std::isfinite(element.LengthMm) ||
       !std::isfinite(element.DiameterMm)) {
-    return FileRefusal{element.Line, "Eine Zahl ist zu groß."};
+    return FileRefusal{element.Line, std::string(Tr("Eine Zahl ist zu groß."))};
   }
   if (!(element.LengthMm > 0)) {
-    return FileRefusal{element.Line, "Die Länge muss größer als 0 sein."};
+    return FileRefusal{element.Line, std::string(Tr("Die Länge muss größer als 0 sein."))};
   }
   if (!(element.DiameterMm > 0)) {
-    return FileRefusal{element.Line, "Der Durchmesser muss größer als 0 sein."};
+    return FileRefusal{element.Line, std::string(Tr("Der Durchmesser muss größer als 0 sein."))};
   }
   if (element.DiameterMm >= element.LengthMm) {
-    return FileRefusal{element.Line, "Der Durchmesser ist nicht kleiner als die Länge."};
+    return FileRefusal{element.Line,
+                       std::string(Tr("Der Durchmesser ist nicht kleiner als die Länge."))};
   }
   return std::nullopt;
 }
@@ -37,13 +40,14 @@ ElementRole RoleAt(std::size_t index) {
 
 std::variant<std::vector<FileElement>, FileRefusal> ArrangeElements(
     std::vector<ReadElement> elements) {
-  if (elements.empty()) return FileRefusal{0, "Die Datei nennt kein Element."};
+  if (elements.empty()) return FileRefusal{0, std::string(Tr("Die Datei nennt kein Element."))};
   if (elements.size() < kMinFileElements) {
     return FileRefusal{elements.front().Line,
-                       "Nur ein Element: eine Yagi braucht wenigstens Reflektor und Strahler."};
+                       std::string(Tr("Nur ein Element: eine Yagi braucht wenigstens Reflektor "
+                                      "und Strahler."))};
   }
   if (elements.size() > kMaxFileElements) {
-    return FileRefusal{elements[kMaxFileElements].Line, "Mehr als 40 Elemente."};
+    return FileRefusal{elements[kMaxFileElements].Line, std::string(Tr("Mehr als 40 Elemente."))};
   }
   for (const ReadElement& element : elements) {
     if (auto refusal = Unbuildable(element)) return *refusal;
@@ -58,16 +62,16 @@ std::variant<std::vector<FileElement>, FileRefusal> ArrangeElements(
     if (i > 0) {
       const ReadElement& before = elements[i - 1];
       if (element.PositionMm - before.PositionMm <= (element.DiameterMm + before.DiameterMm) / 2) {
-        return FileRefusal{
-            element.Line, "Das Element berührt das aus Zeile " + std::to_string(before.Line) + "."};
+        return FileRefusal{element.Line, Format(Tr("Das Element berührt das aus Zeile %s."),
+                                                {std::to_string(before.Line)})};
       }
     }
     const ElementRole role = RoleAt(i);
     if (element.Role && *element.Role != role) {
       return FileRefusal{element.Line,
-                         "Hier steht \"" + std::string(RoleWord(*element.Role)) +
-                             "\"; von hinten nach vorn folgen aber Reflektor, Strahler, dann "
-                             "Direktoren."};
+                         Format(Tr("Hier steht \"%s\"; von hinten nach vorn folgen aber "
+                                   "Reflektor, Strahler, dann Direktoren."),
+                                {RoleWord(*element.Role)})};
     }
     arranged.push_back({role, role == ElementRole::kDirector ? ++directors : 0,
                         element.PositionMm - elements.front().PositionMm, element.LengthMm,
@@ -82,14 +86,16 @@ std::optional<FileRefusal> CheckAtFrequency(const std::vector<FileElement>& elem
   for (const FileElement& element : elements) {
     const double length = element.LengthMm / wavelength_mm;
     if (length < kShortestElementWavelengths || length > kLongestElementWavelengths) {
-      return FileRefusal{element.Line, "Das Element ist " + GermanNumber(length, 3) +
-                                           " λ lang; die Elemente einer Yagi sind zwischen 0,2 "
-                                           "und 1 λ lang, meist um λ/2."};
+      return FileRefusal{element.Line,
+                         Format(Tr("Das Element ist %s λ lang; die Elemente einer Yagi sind "
+                                   "zwischen 0,2 und 1 λ lang, meist um λ/2."),
+                                {LocalNumber(length, 3)})};
     }
     if (element.PositionMm / wavelength_mm > kLongestBoomWavelengths) {
-      return FileRefusal{element.Line, "Das Element steht " +
-                                           GermanNumber(element.PositionMm / wavelength_mm, 1) +
-                                           " λ hinter dem Reflektor; mehr als 40 λ hat kein Boom."};
+      return FileRefusal{element.Line,
+                         Format(Tr("Das Element steht %s λ hinter dem Reflektor; mehr als 40 λ hat "
+                                   "kein Boom."),
+                                {LocalNumber(element.PositionMm / wavelength_mm, 1)})};
     }
   }
   return std::nullopt;

@@ -16,7 +16,7 @@ namespace parayagi {
 // Why a file gives no antenna. Line 0: the file as a whole.
 struct FileRefusal {
   int Line;
-  std::string Reason;  // German, one sentence
+  std::string Reason;  // one sentence, as spoken
 };
 
 // An element as a reader found it: its role when the file names one.

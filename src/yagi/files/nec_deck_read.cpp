@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "dialogue/text_fields.h"
+#include "platform/language/text_format.h"
+#include "platform/language/translation.h"
 
 namespace parayagi {
 namespace {
@@ -62,7 +64,7 @@ enum class Card { kSkip, kWire, kScale, kSource, kFrequency, kWarn, kEnd, kRefus
 struct CardKind {
   const char* Name;
   Card Does;
-  const char* Why;  // the warning's or refusal's reason
+  const char* Why;  // the warning's or refusal's reason, German (Tr gives it as spoken)
 };
 
 constexpr std::array<CardKind, 33> kCards = {{
@@ -86,19 +88,19 @@ constexpr std::array<CardKind, 33> kCards = {{
     {"PL", Card::kSkip, ""},
     {"CP", Card::kSkip, ""},
     {"WG", Card::kSkip, ""},
-    {"LD", Card::kWarn, "Lasten (LD) übergangen: gerechnet werden verlustfreie Elemente."},
-    {"GN", Card::kWarn, "Boden (GN) übergangen: gerechnet wird im Freiraum."},
-    {"TL", Card::kWarn, "Leitung (TL) übergangen: gespeist wird der Strahler selbst."},
-    {"NT", Card::kWarn, "Netzwerk (NT) übergangen: gespeist wird der Strahler selbst."},
-    {"GA", Card::kRefuse, "Bögen (GA)"},
-    {"GH", Card::kRefuse, "Wendeln (GH)"},
-    {"GM", Card::kRefuse, "verschobene oder vervielfältigte Drähte (GM)"},
-    {"GR", Card::kRefuse, "gedrehte Kopien (GR)"},
-    {"GX", Card::kRefuse, "Spiegelungen (GX)"},
-    {"GC", Card::kRefuse, "verjüngte Drähte (GC)"},
-    {"GF", Card::kRefuse, "Strukturen aus einer Datei (GF)"},
-    {"SP", Card::kRefuse, "Flächen (SP)"},
-    {"SM", Card::kRefuse, "Flächen (SM)"},
+    {"LD", Card::kWarn, N_("Lasten (LD) übergangen: gerechnet werden verlustfreie Elemente.")},
+    {"GN", Card::kWarn, N_("Boden (GN) übergangen: gerechnet wird im Freiraum.")},
+    {"TL", Card::kWarn, N_("Leitung (TL) übergangen: gespeist wird der Strahler selbst.")},
+    {"NT", Card::kWarn, N_("Netzwerk (NT) übergangen: gespeist wird der Strahler selbst.")},
+    {"GA", Card::kRefuse, N_("Bögen (GA)")},
+    {"GH", Card::kRefuse, N_("Wendeln (GH)")},
+    {"GM", Card::kRefuse, N_("verschobene oder vervielfältigte Drähte (GM)")},
+    {"GR", Card::kRefuse, N_("gedrehte Kopien (GR)")},
+    {"GX", Card::kRefuse, N_("Spiegelungen (GX)")},
+    {"GC", Card::kRefuse, N_("verjüngte Drähte (GC)")},
+    {"GF", Card::kRefuse, N_("Strukturen aus einer Datei (GF)")},
+    {"SP", Card::kRefuse, N_("Flächen (SP)")},
+    {"SM", Card::kRefuse, N_("Flächen (SM)")},
 }};
 
 const CardKind* KindOf(std::string_view name) {
@@ -135,19 +137,19 @@ std::optional<FileRefusal> ReadCard(const CardKind& kind, const std::vector<doub
                                     Deck& deck) {
   const auto too_few = [&](std::size_t count) {
     return v.size() < count ? std::optional<FileRefusal>(FileRefusal{
-                                  line, std::string("Der Karte ") + kind.Name + " fehlen Zahlen."})
+                                  line, Format(Tr("Der Karte %s fehlen Zahlen."), {kind.Name})})
                             : std::nullopt;
   };
   switch (kind.Does) {
     case Card::kWire: {
       if (auto refusal = too_few(9)) return refusal;
       if (!Whole(v[0]) || !Whole(v[1]) || v[1] < 1) {
-        return FileRefusal{line, "Tag und Segmentzahl des Drahts sind keine ganzen Zahlen."};
+        return FileRefusal{
+            line, std::string(Tr("Tag und Segmentzahl des Drahts sind keine ganzen Zahlen."))};
       }
       if (v[8] <= 0) {
-        return FileRefusal{line,
-                           "Der Draht hat keinen Radius über 0 (verjüngte Drähte, GC, "
-                           "liest das Programm nicht)."};
+        return FileRefusal{line, std::string(Tr("Der Draht hat keinen Radius über 0 (verjüngte "
+                                                "Drähte, GC, liest das Programm nicht)."))};
       }
       const DeckWire wire{static_cast<int>(v[0]),
                           static_cast<int>(v[1]),
@@ -155,11 +157,13 @@ std::optional<FileRefusal> ReadCard(const CardKind& kind, const std::vector<doub
                           {v[5], v[6], v[7]},
                           v[8],
                           line};
-      if (!(wire.Length() > 0)) return FileRefusal{line, "Der Draht hat die Länge 0."};
+      if (!(wire.Length() > 0)) {
+        return FileRefusal{line, std::string(Tr("Der Draht hat die Länge 0."))};
+      }
       for (const DeckWire& other : deck.Wires) {
         if (other.Tag == wire.Tag) {
-          return FileRefusal{line, "Der Tag " + std::to_string(wire.Tag) +
-                                       " steht schon in Zeile " + std::to_string(other.Line) + "."};
+          return FileRefusal{line, Format(Tr("Der Tag %s steht schon in Zeile %s."),
+                                          {std::to_string(wire.Tag), std::to_string(other.Line)})};
         }
       }
       deck.Wires.push_back(wire);
@@ -167,7 +171,9 @@ std::optional<FileRefusal> ReadCard(const CardKind& kind, const std::vector<doub
     }
     case Card::kScale:
       if (auto refusal = too_few(3)) return refusal;
-      if (!(v[2] > 0)) return FileRefusal{line, "Der Maßstab muss größer als 0 sein."};
+      if (!(v[2] > 0)) {
+        return FileRefusal{line, std::string(Tr("Der Maßstab muss größer als 0 sein."))};
+      }
       for (DeckWire& wire : deck.Wires) {
         wire.From = wire.From * v[2];
         wire.To = wire.To * v[2];
@@ -177,16 +183,16 @@ std::optional<FileRefusal> ReadCard(const CardKind& kind, const std::vector<doub
     case Card::kSource:
       if (auto refusal = too_few(3)) return refusal;
       if (deck.Feed) {
-        return FileRefusal{line,
-                           "Eine zweite Quelle; eine Yagi hat einen gespeisten Draht "
-                           "(Zeile " +
-                               std::to_string(deck.Feed->Line) + ")."};
+        return FileRefusal{
+            line, Format(Tr("Eine zweite Quelle; eine Yagi hat einen gespeisten Draht (Zeile %s)."),
+                         {std::to_string(deck.Feed->Line)})};
       }
       if (v[0] != 0 && v[0] != 5) {
-        return FileRefusal{line, "Die Quelle ist keine Spannungsquelle (EX 0)."};
+        return FileRefusal{line, std::string(Tr("Die Quelle ist keine Spannungsquelle (EX 0)."))};
       }
       if (!Whole(v[1]) || !Whole(v[2])) {
-        return FileRefusal{line, "Tag und Segment der Quelle sind keine ganzen Zahlen."};
+        return FileRefusal{line,
+                           std::string(Tr("Tag und Segment der Quelle sind keine ganzen Zahlen."))};
       }
       deck.Feed = Source{static_cast<int>(v[1]), static_cast<int>(v[2]), line};
       return std::nullopt;
@@ -198,14 +204,14 @@ std::optional<FileRefusal> ReadCard(const CardKind& kind, const std::vector<doub
       const double f =
           v[0] == 1 ? v[4] * std::pow(v[5], (steps - 1) / 2) : v[4] + v[5] * (steps - 1) / 2;
       if (!(f > 0) || !std::isfinite(f)) {
-        return FileRefusal{line, "Die Frequenz muss größer als 0 sein."};
+        return FileRefusal{line, std::string(Tr("Die Frequenz muss größer als 0 sein."))};
       }
       deck.FrequencyMhz = f;
       return std::nullopt;
     }
     case Card::kRefuse:
       return FileRefusal{
-          line, std::string(kind.Why) + " liest das Programm nicht, nur gerade Drähte (GW)."};
+          line, Format(Tr("%s liest das Programm nicht, nur gerade Drähte (GW)."), {Tr(kind.Why)})};
     case Card::kSkip:
     case Card::kWarn:
     case Card::kEnd:
@@ -224,12 +230,13 @@ std::variant<Deck, FileRefusal> ReadCards(std::string_view text) {
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     const CardKind* kind = KindOf(name);
     if (kind == nullptr) {
-      return FileRefusal{line.Number, "\"" + std::string(content.substr(0, 2)) +
-                                          "\" ist keine Karte, die das Programm kennt."};
+      return FileRefusal{line.Number, Format(Tr("\"%s\" ist keine Karte, die das Programm kennt."),
+                                             {content.substr(0, 2)})};
     }
     if (kind->Does == Card::kSkip) continue;
     if (kind->Does == Card::kWarn) {
-      deck.Warnings.push_back("Zeile " + std::to_string(line.Number) + ": " + kind->Why);
+      deck.Warnings.push_back(
+          Format(Tr("Zeile %s: %s"), {std::to_string(line.Number), Tr(kind->Why)}));
       continue;
     }
     if (kind->Does == Card::kEnd) {
@@ -238,8 +245,8 @@ std::variant<Deck, FileRefusal> ReadCards(std::string_view text) {
     }
     const auto numbers = Numbers(content.substr(2));
     if (!numbers) {
-      return FileRefusal{line.Number, std::string("Die Karte ") + kind->Name +
-                                          " enthält etwas, das keine Zahl ist."};
+      return FileRefusal{
+          line.Number, Format(Tr("Die Karte %s enthält etwas, das keine Zahl ist."), {kind->Name})};
     }
     if (auto refusal = ReadCard(*kind, *numbers, line.Number, deck)) return *refusal;
   }
@@ -253,37 +260,39 @@ bool FedInTheMiddle(const DeckWire& wire, int segment) {
 }
 
 std::variant<std::vector<ReadElement>, FileRefusal> Elements(const Deck& deck) {
-  if (deck.Wires.empty()) return FileRefusal{0, "Die Kartenliste enthält keinen Draht (GW)."};
+  if (deck.Wires.empty()) {
+    return FileRefusal{0, std::string(Tr("Die Kartenliste enthält keinen Draht (GW)."))};
+  }
   if (deck.Wires.size() == 1) {
     return FileRefusal{deck.Wires.front().Line,
-                       "Nur ein Draht: eine Yagi braucht wenigstens Reflektor und Strahler."};
+                       std::string(Tr("Nur ein Draht: eine Yagi braucht wenigstens Reflektor "
+                                      "und Strahler."))};
   }
   if (!deck.Feed) {
     return FileRefusal{deck.EndLine,
-                       "Keine Quelle (EX): sie gibt an, welcher Draht der Strahler ist."};
+                       std::string(Tr("Keine Quelle (EX): sie gibt an, welcher Draht der "
+                                      "Strahler ist."))};
   }
   const auto fed = std::find_if(deck.Wires.begin(), deck.Wires.end(),
                                 [&](const DeckWire& wire) { return wire.Tag == deck.Feed->Tag; });
   if (fed == deck.Wires.end()) {
-    return FileRefusal{
-        deck.Feed->Line,
-        "Die Quelle liegt auf Tag " + std::to_string(deck.Feed->Tag) + ", den kein Draht trägt."};
+    return FileRefusal{deck.Feed->Line,
+                       Format(Tr("Die Quelle liegt auf Tag %s, den kein Draht trägt."),
+                              {std::to_string(deck.Feed->Tag)})};
   }
   if (!FedInTheMiddle(*fed, deck.Feed->Segment)) {
     return FileRefusal{deck.Feed->Line,
-                       "Die Quelle sitzt nicht in der Mitte ihres Drahts "
-                       "(Segment " +
-                           std::to_string(deck.Feed->Segment) + " von " +
-                           std::to_string(fed->Segments) +
-                           "); gespeist wird der Strahler in der Mitte."};
+                       Format(Tr("Die Quelle sitzt nicht in der Mitte ihres Drahts (Segment %s "
+                                 "von %s); gespeist wird der Strahler in der Mitte."),
+                              {std::to_string(deck.Feed->Segment), std::to_string(fed->Segments)})};
   }
   for (std::size_t i = 0; i < deck.Wires.size(); ++i) {
     for (std::size_t j = 0; j < i; ++j) {
       const DeckWire &a = deck.Wires[i], &b = deck.Wires[j];
       if (Distance(a, b) <= a.RadiusM + b.RadiusM) {
-        return FileRefusal{a.Line, "Der Draht kreuzt oder berührt den aus Zeile " +
-                                       std::to_string(b.Line) +
-                                       "; eine Yagi hat nur getrennte gerade Elemente."};
+        return FileRefusal{a.Line, Format(Tr("Der Draht kreuzt oder berührt den aus Zeile %s; eine "
+                                             "Yagi hat nur getrennte gerade Elemente."),
+                                          {std::to_string(b.Line)})};
       }
     }
   }
@@ -292,14 +301,16 @@ std::variant<std::vector<ReadElement>, FileRefusal> Elements(const Deck& deck) {
   std::vector<Vector> across;  // each wire's middle from the driven one's, across the elements
   for (const DeckWire& wire : deck.Wires) {
     if (wire.Direction().Cross(along).Norm() > kParallelSine) {
-      return FileRefusal{wire.Line, "Der Draht liegt nicht parallel zum gespeisten Draht (Zeile " +
-                                        std::to_string(fed->Line) + ")."};
+      return FileRefusal{
+          wire.Line, Format(Tr("Der Draht liegt nicht parallel zum gespeisten Draht (Zeile %s)."),
+                            {std::to_string(fed->Line)})};
     }
     const Vector offset = wire.Middle() - centre;
     if (std::fabs(offset.Dot(along)) > kOffBoomM) {
       return FileRefusal{wire.Line,
-                         "Die Mitte des Drahts liegt seitlich neben der des "
-                         "gespeisten Drahts: die Elemente sitzen mittig auf dem Boom."};
+                         std::string(Tr("Die Mitte des Drahts liegt seitlich neben der des "
+                                        "gespeisten Drahts: die Elemente sitzen mittig auf dem "
+                                        "Boom."))};
     }
     across.push_back(offset - along * offset.Dot(along));
   }
@@ -311,7 +322,8 @@ std::variant<std::vector<ReadElement>, FileRefusal> Elements(const Deck& deck) {
   for (std::size_t i = 0; i < deck.Wires.size(); ++i) {
     if ((across[i] - boom * across[i].Dot(boom)).Norm() > kOffBoomM) {
       return FileRefusal{deck.Wires[i].Line,
-                         "Der Draht liegt nicht auf der Linie der anderen (dem Boom)."};
+                         std::string(Tr("Der Draht liegt nicht auf der Linie der anderen (dem "
+                                        "Boom)."))};
     }
     positions.push_back(across[i].Dot(boom));
   }
@@ -332,16 +344,16 @@ std::variant<std::vector<ReadElement>, FileRefusal> Elements(const Deck& deck) {
     const DeckWire& other = deck.Wires[&*fed == &deck.Wires[0] ? 1 : 0];
     if (other.Length() < fed->Length()) {
       return FileRefusal{other.Line,
-                         "Der Draht ist kürzer als der gespeiste, ein Direktor; "
-                         "hinter dem Strahler fehlt der Reflektor."};
+                         std::string(Tr("Der Draht ist kürzer als der gespeiste, ein Direktor; "
+                                        "hinter dem Strahler fehlt der Reflektor."))};
     }
   }
   if ((turn ? ahead : behind) != 1) {
     return FileRefusal{deck.Feed->Line,
-                       "Hinter dem gespeisten Draht muss genau ein Draht liegen, der Reflektor; "
-                       "es liegen " +
-                           std::to_string(behind) + " auf der einen und " + std::to_string(ahead) +
-                           " auf der anderen Seite."};
+                       Format(Tr("Hinter dem gespeisten Draht muss genau ein Draht liegen, der "
+                                 "Reflektor; es liegen %s auf der einen und %s auf der anderen "
+                                 "Seite."),
+                              {std::to_string(behind), std::to_string(ahead)})};
   }
   std::vector<ReadElement> elements;
   for (std::size_t i = 0; i < deck.Wires.size(); ++i) {

@@ -22,7 +22,7 @@ namespace parayagi {
 struct DeckDesign {
   std::vector<FileElement> Elements;  // lengths as the wires are long
   std::optional<double> FrequencyMhz;
-  std::vector<std::string> Warnings;  // German, each naming its line
+  std::vector<std::string> Warnings;  // as spoken, each naming its line
 };
 
 std::variant<DeckDesign, FileRefusal> ReadNecDeck(std::string_view text);

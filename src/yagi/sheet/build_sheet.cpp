@@ -12,6 +12,8 @@
 #include "dialogue/cairo_handles.h"
 #include "dialogue/chart_render.h"
 #include "dialogue/number_format.h"
+#include "platform/language/text_format.h"
+#include "platform/language/translation.h"
 #include "platform/process/file_replace.h"
 #include "yagi/check/yagi_charts.h"
 #include "yagi/design/yagi_elements.h"
@@ -60,11 +62,11 @@ std::string ValueText(const Quantity& quantity) {
         if constexpr (std::is_same_v<T, Missing>) {
           return v.reason.empty() ? "–" : "– (" + v.reason + ")";
         } else if constexpr (std::is_same_v<T, double>) {
-          return GermanNumber(v, quantity.decimals) + unit;
+          return LocalNumber(v, quantity.decimals) + unit;
         } else if constexpr (std::is_same_v<T, long long>) {
           return std::to_string(v) + unit;
         } else if constexpr (std::is_same_v<T, bool>) {
-          return v ? "ja" : "nein";
+          return std::string(v ? Tr("ja") : Tr("nein"));
         } else if constexpr (std::is_same_v<T, std::string>) {
           return v;
         } else {
@@ -74,7 +76,7 @@ std::string ValueText(const Quantity& quantity) {
       quantity.value);
 }
 
-std::string Millimetres(double value) { return GermanNumber(value, 1); }
+std::string Millimetres(double value) { return LocalNumber(value, 1); }
 
 struct Row {
   std::string Label, Value;
@@ -153,10 +155,13 @@ constexpr double kHalfMm = (kContentMm - kGapMm) / 2;
 
 Block Header(const SheetContent& c) {
   const std::optional<Boom>& boom = c.Build.Options.OnBoom;
-  const std::string line =
-      GermanNumber(c.Build.FrequencyMhz, 3) + " MHz · " + std::to_string(c.Build.Cut.size()) +
-      " Elemente · Boom " + Millimetres(c.Drilling.BoomLengthMm) + " mm" +
-      (boom ? ", Ø " + Millimetres(boom->DiameterMm) + " mm" : std::string(" aus Isolierstoff"));
+  const std::string frequency = LocalNumber(c.Build.FrequencyMhz, 3);
+  const std::string count = std::to_string(c.Build.Cut.size());
+  const std::string length = Millimetres(c.Drilling.BoomLengthMm);
+  const std::string line = boom ? Format(Tr("%s MHz · %s Elemente · Boom %s mm, Ø %s mm"),
+                                         {frequency, count, length, Millimetres(boom->DiameterMm)})
+                                : Format(Tr("%s MHz · %s Elemente · Boom %s mm aus Isolierstoff"),
+                                         {frequency, count, length});
   return {16, [&c, line](SheetPen& pen, double y) {
             pen.Text(kMarginMm, y + 6, c.Name, {6, Align::kLeft, true});
             pen.Text(kPageWidthMm - kMarginMm, y + 2.5, c.Program + " · " + c.Date,
@@ -170,27 +175,31 @@ Block Header(const SheetContent& c) {
 Block CheckBlock(const SheetContent& c, SheetPen& measure) {
   const ResultGroup* check = GroupNamed(c.Figures.top, "check");
   if (check == nullptr || check->missing) {
-    const std::string line = "Entwurfsprüfung mit nec2c: keine (" +
-                             (check == nullptr ? "nicht verlangt" : check->missing->reason) + ")";
+    const std::string line = Format(
+        Tr("Entwurfsprüfung mit nec2c: keine (%s)"),
+        {check == nullptr ? Tr("nicht verlangt") : std::string_view(check->missing->reason)});
     return {kLineMm * 2,
             [line](SheetPen& pen, double y) { pen.Text(kMarginMm, y + 4, line, kHeading); }};
   }
   std::vector<Row> figures = Rows(*check, kCheckKeys);
-  std::string title = "Entwurfsprüfung mit nec2c";
+  std::string title(Tr("Entwurfsprüfung mit nec2c"));
   if (c.Check != nullptr && !c.Check->Sweep.empty()) {
     const auto [low, high] = std::minmax_element(
         c.Check->Sweep.begin(), c.Check->Sweep.end(),
         [](const StepFigures& a, const StepFigures& b) { return a.Swr50 < b.Swr50; });
-    figures.push_back({"SWR an 50 Ohm über das Band",
-                       GermanNumber(low->Swr50, 2) + " bis " + GermanNumber(high->Swr50, 2)});
-    title += ", Band " + GermanNumber(c.Check->Sweep.front().FrequencyMhz, 3) + " bis " +
-             GermanNumber(c.Check->Sweep.back().FrequencyMhz, 3) + " MHz";
+    figures.push_back(
+        {std::string(Tr("SWR an 50 Ohm über das Band")),
+         Format(Tr("%s bis %s"), {LocalNumber(low->Swr50, 2), LocalNumber(high->Swr50, 2)})});
+    title = Format(Tr("Entwurfsprüfung mit nec2c, Band %s bis %s MHz"),
+                   {LocalNumber(c.Check->Sweep.front().FrequencyMhz, 3),
+                    LocalNumber(c.Check->Sweep.back().FrequencyMhz, 3)});
   }
   if (const ResultGroup* band = GroupNamed(*check, "swr_2to1_bandwidth_mhz")) {
     const std::vector<Row> edges = Rows(*band);
-    figures.push_back({band->title, edges.size() == 2 ? edges[0].Value + " bis " + edges[1].Value
-                                    : band->missing   ? "– (" + band->missing->reason + ")"
-                                                      : "–"});
+    figures.push_back({band->title, edges.size() == 2
+                                        ? Format(Tr("%s bis %s"), {edges[0].Value, edges[1].Value})
+                                    : band->missing ? "– (" + band->missing->reason + ")"
+                                                    : "–"});
   }
   // The model's limits, and how far its figures move with twice the segments.
   std::vector<Row> validity;
@@ -202,11 +211,13 @@ Block CheckBlock(const SheetContent& c, SheetPen& measure) {
   }
   std::vector<std::string> verdict;
   for (const Quantity& q : check->quantities) {
-    if (q.key == "passed") verdict.push_back("Bestanden: " + ValueText(q));
+    // The verdict's words as its labels say them, capitalised as the sheet's lines begin.
+    if (q.key == "passed") verdict.push_back(std::string(Tr("Bestanden")) + ": " + ValueText(q));
     if (const auto* lines = std::get_if<std::vector<std::string>>(&q.value)) {
       for (const std::string& line : *lines) {
-        for (std::string& part : Wrapped(
-                 measure, (q.key == "problems" ? "Mangel: " : "Warnung: ") + line, kContentMm)) {
+        const std::string said =
+            std::string(q.key == "problems" ? Tr("Mangel") : Tr("Warnung")) + ": " + line;
+        for (std::string& part : Wrapped(measure, said, kContentMm)) {
           verdict.push_back(std::move(part));
         }
       }
@@ -219,7 +230,7 @@ Block CheckBlock(const SheetContent& c, SheetPen& measure) {
             pen.Text(kMarginMm, y + 4, title, kHeading);
             DrawRows(pen, figures, kMarginMm, y + kLineMm * 1.5, kHalfMm);
             const double right = kMarginMm + kHalfMm + kGapMm;
-            pen.Text(right, y + kLineMm * 2.5 - 1, "Gültigkeit des NEC-2-Modells",
+            pen.Text(right, y + kLineMm * 2.5 - 1, std::string(Tr("Gültigkeit des NEC-2-Modells")),
                      {3, Align::kLeft, true});
             DrawRows(pen, validity, right, y + kLineMm * 2.5, kHalfMm);
             DrawLines(pen, verdict, y + below);
@@ -228,35 +239,35 @@ Block CheckBlock(const SheetContent& c, SheetPen& measure) {
 
 // The cut list and the drilling plan side by side, what they assume below.
 Block Tables(const SheetContent& c, SheetPen& measure) {
-  SheetTable cut{"Zuschnitt (mm)",
-                 {"Element", "Position", "Länge", "Ø"},
+  SheetTable cut{std::string(Tr("Zuschnitt (mm)")),
+                 {"Element", "Position", std::string(Tr("Länge")), "Ø"},
                  {27, 20, 20, 15},
                  {false, true, true, true},
                  {}};
   for (std::size_t i = 0; i < c.Build.Cut.size(); ++i) {
     const CutElement& element = c.Build.Cut[i];
-    cut.Rows.push_back({GermanElementName(element.Role, element.Director),
+    cut.Rows.push_back({ElementName(element.Role, element.Director),
                         Millimetres(element.PositionCm * 10), Millimetres(element.CutLengthCm * 10),
                         Millimetres(element.DiameterMm)});
   }
-  SheetTable drill{"Bohrplan (mm)",
-                   {"Element", "Loch bei", "Abstand", "Bohrung Ø"},
+  SheetTable drill{std::string(Tr("Bohrplan (mm)")),
+                   {"Element", std::string(Tr("Loch bei")), std::string(Tr("Abstand")),
+                    std::string(Tr("Bohrung Ø"))},
                    {27, 20, 20, 21},
                    {false, true, true, true},
                    {}};
   for (const DrillHole& hole : c.Drilling.Holes) {
-    drill.Rows.push_back({GermanElementName(hole.Role, hole.Director),
-                          Millimetres(hole.FromRearEndMm),
+    drill.Rows.push_back({ElementName(hole.Role, hole.Director), Millimetres(hole.FromRearEndMm),
                           hole.FromPreviousMm ? Millimetres(*hole.FromPreviousMm) : "–",
                           Millimetres(hole.DiameterMm)});
   }
   std::vector<std::string> notes = Wrapped(
       measure,
-      "Position: vom Reflektor aus; Länge: zuschneiden, von Spitze zu Spitze. Loch bei: vom "
-      "hinteren Boomende aus; Abstand: vom Loch davor. Boom " +
-          Millimetres(c.Drilling.BoomLengthMm) + " mm lang zuschneiden, " +
-          Millimetres(c.Drilling.OverhangMm) + " mm Überstand an jedem Ende. " +
-          DrillingAssumption(c.Drilling),
+      Format(Tr("Position: vom Reflektor aus; Länge: zuschneiden, von Spitze zu Spitze. Loch bei: "
+                "vom hinteren Boomende aus; Abstand: vom Loch davor. Boom %s mm lang zuschneiden, "
+                "%s mm Überstand an jedem Ende. %s"),
+             {Millimetres(c.Drilling.BoomLengthMm), Millimetres(c.Drilling.OverhangMm),
+              DrillingAssumption(c.Drilling)}),
       kContentMm);
   for (const std::string& note : c.Build.Notes) {
     for (std::string& line : Wrapped(measure, note, kContentMm)) notes.push_back(std::move(line));
@@ -273,7 +284,7 @@ Block MatchBlock(const SheetContent& c, SheetPen& measure) {
   const ResultGroup* match = GroupNamed(c.Figures.top, "match");
   if (match == nullptr) return {0, {}};
   if (match->missing) {
-    const std::string line = match->title + ": keine (" + match->missing->reason + ")";
+    const std::string line = Format(Tr("%s: keine (%s)"), {match->title, match->missing->reason});
     return {kLineMm * 2,
             [line](SheetPen& pen, double y) { pen.Text(kMarginMm, y + 4, line, kHeading); }};
   }
@@ -387,8 +398,8 @@ std::vector<std::uint8_t> BuildSheetBytes(const SheetContent& content, SheetKind
       if (page > 0) cairo_show_page(cairo.get());
       if (page_count > 1) {
         pen.Text(kPageWidthMm - kMarginMm, kPageHeightMm - kTopMm / 2,
-                 content.Name + " · Seite " + std::to_string(page + 1) + " von " +
-                     std::to_string(page_count),
+                 Format(Tr("%s · Seite %s von %s"),
+                        {content.Name, std::to_string(page + 1), std::to_string(page_count)}),
                  {2.6, Align::kRight, false});
       }
       for (std::size_t i = 0; i < blocks.size(); ++i) {
@@ -407,12 +418,12 @@ std::string WriteBuildSheet(const std::string& path, const SheetContent& content
   std::vector<std::uint8_t> bytes;
   if (kind) bytes = BuildSheetBytes(content, *kind);
   ReleaseChartFonts();
-  if (!kind) return "\"" + path + "\" endet nicht auf .pdf oder .svg.";
-  if (bytes.empty()) return "Das Baublatt ließ sich nicht zeichnen.";
+  if (!kind) return Format(Tr("\"%s\" endet nicht auf .pdf oder .svg."), {path});
+  if (bytes.empty()) return std::string(Tr("Das Baublatt ließ sich nicht zeichnen."));
   const std::string problem = ReplaceFile(
       path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   if (problem.empty()) return {};
-  return "\"" + path + "\" lässt sich nicht schreiben: " + problem + ".";
+  return Format(Tr("\"%s\" lässt sich nicht schreiben: %s."), {path, problem});
 }
 
 }  // namespace parayagi

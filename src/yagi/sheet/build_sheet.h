@@ -13,9 +13,9 @@
 #include "dialogue/results.h"
 #include "yagi/check/check_figures.h"
 #include "yagi/design/drilling_plan.h"
+#include "yagi/design/feed_match.h"
 #include "yagi/design/yagi_build.h"
 #include "yagi/design/yagi_model.h"
-#include "yagi/design/feed_match.h"
 
 namespace parayagi {
 
@@ -39,7 +39,7 @@ struct SheetContent {
 // The file's bytes; empty when cairo failed.
 std::vector<std::uint8_t> BuildSheetBytes(const SheetContent& content, SheetKind kind);
 
-// Empty when `path` holds the sheet, else the German reason. Gives cairo's and fontconfig's
+// Empty when `path` holds the sheet, else the reason (as spoken). Gives cairo's and fontconfig's
 // fonts back (ReleaseChartFonts).
 std::string WriteBuildSheet(const std::string& path, const SheetContent& content);
 

@@ -60,13 +60,13 @@ std::optional<BandFigures> JudgeByNec(const YagiModel& model, double low_mhz, do
 Judgement JudgeRunByNec(const YagiModel& model, double low_mhz, double high_mhz,
                         const std::optional<MatchChoice>& match, std::string_view path_variable,
                         int steps) {
-  const ModelRun run =
-      RunNecModel(NecModelOf(model), {{{low_mhz, high_mhz, steps}, kYagiForwardBackCuts}}, path_variable);
+  const ModelRun run = RunNecModel(
+      NecModelOf(model), {{{low_mhz, high_mhz, steps}, kYagiForwardBackCuts}}, path_variable);
   switch (run.Result) {
     case NecRun::Outcome::kAnalysed:
       return FiguresOfSweep(model, run.Steps, match);
     case NecRun::Outcome::kProgramMissing:
-      return {std::nullopt, kNeedsNec2c};
+      return {std::nullopt, std::string(NeedsNec2c())};
     case NecRun::Outcome::kFailed:
       return {std::nullopt, run.Problem};
     case NecRun::Outcome::kInterrupted:

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "nec/model_run.h"
+#include "platform/language/text_format.h"
+#include "platform/language/translation.h"
 
 namespace parayagi {
 namespace {
@@ -40,11 +42,12 @@ std::string WithOthers(const std::string& reason, const MatchChoice& choice, con
     }
   }
   if (others.empty()) return reason;
-  std::string text = reason + "; bauen ließe sich hier ";
-  for (std::size_t i = 0; i < others.size(); ++i) {
-    text += (i == 0 ? "" : (i + 1 == others.size() ? " oder " : ", ")) + others[i];
+  std::string choices = others.front();
+  for (std::size_t i = 1; i < others.size(); ++i) {
+    choices = i + 1 == others.size() ? Format(Tr("%s oder %s"), {choices, others[i]})
+                                     : choices + ", " + others[i];
   }
-  return text;
+  return Format(Tr("%s; bauen ließe sich hier %s"), {reason, choices});
 }
 
 }  // namespace
@@ -54,8 +57,9 @@ MatchFitting FitMatch(const MatchChoice& choice, const BandEdges& band,
                       bool as_built) {
   MatchRun run = RunForMatch(model, band, path_variable);
   if (run.Run.Result != NecRun::Outcome::kAnalysed) {
-    return {std::nullopt,
-            run.Run.Result == NecRun::Outcome::kProgramMissing ? kNeedsNec2c : run.Run.Problem};
+    return {std::nullopt, run.Run.Result == NecRun::Outcome::kProgramMissing
+                              ? std::string(NeedsNec2c())
+                              : run.Run.Problem};
   }
   std::variant<FeedMatch, std::string> network = DesignNetwork(model, run.DesignOhm, choice);
   // The hairpin wants its element capacitive, the folded dipole and the quarter-wave line

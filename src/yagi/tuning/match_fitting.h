@@ -26,7 +26,7 @@ struct MatchedFeed {
 
 struct MatchFitting {
   std::optional<MatchedFeed> Feed;  // none: the network cannot be built or nec2c failed
-  std::string Problem;              // why not, a German line
+  std::string Problem;              // why not, a line as spoken
 };
 
 // Changes the model's driven element (and the build's cut list with it) as the network wants;

@@ -42,8 +42,9 @@ RespacedStart Dl6wuLayoutOnBoom(const YagiModel& design, std::string_view path_v
   }
   const Resonance resonance = ResonantDrivenLength(layout, path_variable);
   if (resonance.Result != NecRun::Outcome::kAnalysed) {
-    return {std::nullopt,
-            resonance.Result == NecRun::Outcome::kProgramMissing ? kNeedsNec2c : resonance.Problem};
+    return {std::nullopt, resonance.Result == NecRun::Outcome::kProgramMissing
+                              ? std::string(NeedsNec2c())
+                              : resonance.Problem};
   }
   layout.Elements[1].LengthCm = resonance.DrivenLengthCm;
   return {layout, {}};

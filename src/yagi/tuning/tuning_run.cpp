@@ -5,6 +5,8 @@
 
 #include "dialogue/number_format.h"
 #include "nec/parallel_runs.h"
+#include "platform/language/text_format.h"
+#include "platform/language/translation.h"
 #include "yagi/tuning/respaced_start.h"
 
 namespace parayagi {
@@ -25,14 +27,17 @@ std::string Unjudged(const TuningRequest& request, const TuningContext& context,
                                        std::nullopt, context.PathVariable);
   const bool match = request.Match && bare.Figures;
   if (match) {
-    err << "parayagi yagi: " << option
-        << ": die Anpassung (--match) lässt sich für diese Antenne nicht bauen.\n";
-    return "die Anpassung (--match) lässt sich nicht bauen";
+    err << "parayagi yagi: "
+        << Format(Tr("%s: die Anpassung (--match) lässt sich für diese Antenne nicht bauen."),
+                  {option})
+        << '\n';
+    return std::string(Tr("die Anpassung (--match) lässt sich nicht bauen"));
   }
-  err << "parayagi yagi: " << option << ' ' << (bare.Failure.empty() ? kNeedsNec2c : bare.Failure)
+  err << "parayagi yagi: " << option << ' ' << (bare.Failure.empty() ? NeedsNec2c() : bare.Failure)
       << '\n';
-  return bare.Failure.empty() || bare.Failure == kNeedsNec2c ? "nec2c fehlt oder scheiterte"
-                                                             : bare.Failure;
+  return bare.Failure.empty() || bare.Failure == NeedsNec2c()
+             ? std::string(Tr("nec2c fehlt oder scheiterte"))
+             : bare.Failure;
 }
 
 // `failed`: too many of the search's runs failed.
@@ -65,10 +70,12 @@ std::optional<OptimisedDesign> Optimise(const TuningRequest& request, const Tuni
     const RespacedStart respaced = Dl6wuLayoutOnBoom(model, context.PathVariable);
     if (respaced.Layout) more_starts.push_back(*respaced.Layout);
     // Without nec2c the search itself says so.
-    if (!respaced.Failure.empty() && respaced.Failure != kNeedsNec2c) {
-      err << "parayagi yagi: Warnung: --optimise sucht ohne den zweiten Start (DL6WUs "
-             "Abstände): "
-          << respaced.Failure << '\n';
+    if (!respaced.Failure.empty() && respaced.Failure != NeedsNec2c()) {
+      err << "parayagi yagi: "
+          << Format(Tr("Warnung: %s"),
+                    {Format(Tr("--optimise sucht ohne den zweiten Start (DL6WUs Abstände): %s"),
+                            {respaced.Failure})})
+          << '\n';
     }
   }
   BandGoal searched = request.Goal;
@@ -82,7 +89,7 @@ std::optional<OptimisedDesign> Optimise(const TuningRequest& request, const Tuni
                          done->Search.FirstFailure);
   model = done->Tuned;
   FollowModel(model, build, &CutElement::OptimiserChangeCm);
-  build.Notes.push_back("Zuschnitt und Positionen: optimiert mit nec2c (--optimise).");
+  build.Notes.emplace_back(Tr("Zuschnitt und Positionen: optimiert mit nec2c (--optimise)."));
   return OptimisedDesign{*done, before, widened.Band, false, !more_starts.empty()};
 }
 
@@ -139,21 +146,28 @@ void ConfirmGoal(const TuningRequest& request, const std::optional<CheckFigures>
                  TuningOutcome& outcome, std::ostream& err) {
   if (!outcome.Optimised) return;
   const auto said = [](const BandFigures& figures) {
-    return GermanNumber(figures.FrontToBackDb, 1) + " dB und SWR " +
-           (std::isfinite(figures.Swr) ? GermanNumber(figures.Swr, 2) : "unendlich");
+    return Format(
+        Tr("%s dB und SWR %s"),
+        {LocalNumber(figures.FrontToBackDb, 1),
+         std::isfinite(figures.Swr) ? LocalNumber(figures.Swr, 2) : std::string(Tr("unendlich"))});
   };
-  std::string missed = "die Prüfung fehlt";
+  std::string missed(Tr("die Prüfung fehlt"));
   if (checked && checked->Finer) {
     const BandFigures coarse = BandFiguresOf(checked->AtDesign.GainDbi, AllSteps(*checked));
     const BandFigures finer = BandFiguresOf(checked->AtDesign.GainDbi, checked->Finer->Steps);
     outcome.Optimised->GoalMet =
         GoalShortfall(coarse, request.Goal) == 0 && GoalShortfall(finer, request.Goal) == 0;
-    missed = "über das Band " + said(coarse) + ", mit doppelt so vielen Segmenten " + said(finer);
+    missed = Format(Tr("über das Band %s, mit doppelt so vielen Segmenten %s"),
+                    {said(coarse), said(finer)});
   }
   if (!outcome.Optimised->GoalMet) {
-    err << "parayagi yagi: Warnung: die Optimierung hat das Ziel (Vor-Rück-Verhältnis ab "
-        << GermanNumber(request.Goal.MinFrontToBackDb, 1) << " dB, SWR bis "
-        << GermanNumber(request.Goal.MaxSwr, 2) << ") nicht erreicht: " << missed << ".\n";
+    err << "parayagi yagi: "
+        << Format(Tr("Warnung: %s"),
+                  {Format(Tr("die Optimierung hat das Ziel (Vor-Rück-Verhältnis ab %s dB, SWR bis "
+                             "%s) nicht erreicht: %s."),
+                          {LocalNumber(request.Goal.MinFrontToBackDb, 1),
+                           LocalNumber(request.Goal.MaxSwr, 2), missed})})
+        << '\n';
   }
 }
 

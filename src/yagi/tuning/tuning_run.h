@@ -35,7 +35,8 @@ struct TuningContext {
   int ProgressTerminal;  // the terminal behind `err` for a progress line; -1: none
 };
 
-// Each part that was asked for: its figures, or the German reason there are none.
+// Each part that was asked for: its figures, or the reason there are none (in the language
+// spoken).
 struct OptimisedDesign {
   Optimisation Done;
   BandFigures Before;    // the start as the check computed it

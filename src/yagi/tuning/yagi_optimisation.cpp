@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "platform/language/text_format.h"
+#include "platform/language/translation.h"
 #include "platform/terminal/terminal_columns.h"
 
 #include "yagi/tuning/design_tuning.h"
@@ -54,9 +56,11 @@ constexpr double kProgressInterval = 0.1;
 std::string Formatted(const char* format, double value) {
   char text[32];
   std::snprintf(text, sizeof text, format, value);
-  std::string german = text;
-  std::replace(german.begin(), german.end(), '.', ',');  // a German decimal comma
-  return german;
+  std::string number = text;
+  if (CurrentLanguage() == Language::kGerman) {
+    std::replace(number.begin(), number.end(), '.', ',');  // a German decimal comma
+  }
+  return number;
 }
 
 // Characters, not bytes: the lines are ASCII but for the odd UTF-8 sequence.
@@ -72,10 +76,18 @@ bool SayFailedRuns(std::ostream& err, std::string_view option, int failed, int r
                    const std::string& first_failure) {
   if (failed == 0) return false;
   const bool too_many = failed > kMostFailedShare * runs;
-  err << "parayagi yagi: " << (too_many ? "" : "Warnung: ") << option << ": " << failed << " von "
-      << runs << " nec2c-Rechnungen scheiterten"
-      << (too_many ? ", mehr als 5 %" : ", das Ergebnis beruht auf den übrigen")
-      << " (die erste: " << first_failure << ").\n";
+  const std::string option_word(option);
+  const std::string count = std::to_string(failed);
+  const std::string total = std::to_string(runs);
+  err << "parayagi yagi: "
+      << (too_many ? Format(Tr("%s: %s von %s nec2c-Rechnungen scheiterten, mehr als 5 %% (die "
+                               "erste: %s)."),
+                            {option_word, count, total, first_failure})
+                   : Format(Tr("Warnung: %s"),
+                            {Format(Tr("%s: %s von %s nec2c-Rechnungen scheiterten, das Ergebnis "
+                                       "beruht auf den übrigen (die erste: %s)."),
+                                    {option_word, count, total, first_failure})}))
+      << '\n';
   return too_many;
 }
 
@@ -89,15 +101,17 @@ std::string ProgressLine(const SearchProgress& progress, int columns) {
   const std::string failed = std::to_string(progress.Failed);
   const bool missed = !progress.BestMeetsGoal;
   const bool failures = progress.Failed > 0;
+  // The same line three times, each shorter; the optional parts follow the SWR.
+  const std::string failed_long = failures ? Format(Tr(", %s gescheitert"), {failed}) : "";
   const std::string forms[] = {
-      "Optimierung: " + done + " Rechnungen, bester Entwurf " + gain + " dBi, V/R " + fb +
-          " dB, SWR " + swr + (missed ? " (Ziel noch verfehlt)" : "") +
-          (failures ? ", " + failed + " gescheitert" : "") + ", noch etwa " + left + " s",
-      "Optimierung " + done + ": " + gain + " dBi, V/R " + fb + " dB, SWR " + swr +
-          (missed ? ", Ziel verfehlt" : "") + (failures ? ", " + failed + " gescheitert" : "") +
-          ", noch " + left + " s",
-      done + " " + gain + " dBi V/R " + fb + " SWR " + swr + (missed ? " verfehlt" : "") +
-          (failures ? " " + failed + " gesch." : "") + " " + left + " s",
+      Format(Tr("Optimierung: %s Rechnungen, bester Entwurf %s dBi, V/R %s dB, SWR %s%s%s, noch "
+                "etwa %s s"),
+             {done, gain, fb, swr, missed ? Tr(" (Ziel noch verfehlt)") : "", failed_long, left}),
+      Format(Tr("Optimierung %s: %s dBi, V/R %s dB, SWR %s%s%s, noch %s s"),
+             {done, gain, fb, swr, missed ? Tr(", Ziel verfehlt") : "", failed_long, left}),
+      Format(Tr("%s %s dBi V/R %s SWR %s%s%s %s s"),
+             {done, gain, fb, swr, missed ? Tr(" verfehlt") : "",
+              failures ? Format(Tr(" %s gesch."), {failed}) : "", left}),
   };
   const std::size_t room = static_cast<std::size_t>(std::max(columns - 1, 0));
   for (const std::string& form : forms) {

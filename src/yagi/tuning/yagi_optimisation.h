@@ -57,7 +57,7 @@ std::optional<ToleranceResult> ToleranceOfModel(const YagiModel& design,
 bool SayFailedRuns(std::ostream& err, std::string_view option, int failed, int runs,
                    const std::string& first_failure);
 
-// One German line of how far the optimiser is: evaluations, the best's figures, the runs that
+// One line (as spoken) of how far the optimiser is: evaluations, the best's figures, the runs that
 // failed, time left; shorter forms as the width asks, never more than `columns` - 1 characters
 // (the last column would wrap on some terminals).
 std::string ProgressLine(const SearchProgress& progress, int columns);

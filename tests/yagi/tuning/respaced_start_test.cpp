@@ -38,7 +38,7 @@ TEST(Dl6wuLayoutOnBoom, HisSpacingStretchedOverTheSameBoomTheDrivenElementResona
 TEST(Dl6wuLayoutOnBoom, NoneWithoutNec2cOrOnAShortBoom) {
   const RespacedStart missing = Dl6wuLayoutOnBoom(CutModel(144.3, 10, 6), "/nowhere");
   EXPECT_FALSE(missing.Layout);
-  EXPECT_EQ(missing.Failure, kNeedsNec2c);  // said, never a silent skip
+  EXPECT_EQ(missing.Failure, NeedsNec2c());  // said, never a silent skip
   const RespacedStart short_boom = Dl6wuLayoutOnBoom(CutModel(144.3, 6, 6), SystemPath());
   EXPECT_FALSE(short_boom.Layout);  // 1.2 wavelengths
   EXPECT_TRUE(short_boom.Failure.empty());
