@@ -74,13 +74,6 @@ void ExpectEightyColumns(const std::string& text) {
   }
 }
 
-TEST(CommandLine, HelpAndVersion) {
-  const Outcome help = Invoke({"--help"});
-  EXPECT_EQ(help.status, 0);
-  EXPECT_EQ(help.out, HelpText());
-  EXPECT_THAT(help.out, HasSubstr("parayagi reflector --diameter M --focal-length M"));
-  EXPECT_THAT(help.out, HasSubstr("parayagi yagi --frequency MHZ --elements N"));
-  EXPECT_THAT(help.out, HasSubstr("parayagi offset --width M --height M --depth M"));
 class CommandLineText : public testing::InEachLanguage<> {};
 
 INSTANTIATE_TEST_SUITE_P(Languages, CommandLineText, ::testing::ValuesIn(testing::kBothLanguages),

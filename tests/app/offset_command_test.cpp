@@ -156,8 +156,12 @@ TEST_P(OffsetSays, TheHelixWithoutNec2cAndWithADeckThatCannotBeWritten) {
   const Outcome missing = Invoke(arguments, "/nonexistent");
   EXPECT_EQ(missing.status, 3);
   EXPECT_EQ(missing.err,
-            "parayagi offset: --feed helix braucht nec2c: bitte das Debian-Paket nec2c "
-            "installieren (apt install nec2c).\n");
+            "parayagi offset: --feed helix " +
+                In(Bilingual<std::string>{
+                    "braucht nec2c: bitte das Debian-Paket nec2c installieren (apt install "
+                    "nec2c).\n",
+                    "needs nec2c: please install the Debian package nec2c (apt install "
+                    "nec2c).\n"}));
   const nlohmann::json json = nlohmann::json::parse(missing.out);
   EXPECT_TRUE(json.at("helix").is_null());
   EXPECT_EQ(json.at("helix_reason"),

@@ -4,7 +4,7 @@
   stands in the program's output, in that order;
 - the README's table of one Yagi per band: gain, F/B and SWR at the design frequency and the
   worst across the band, as the check's JSON gives them rounded as shown;
-- the manual page's examples: every number a comment before a command quotes is in that
+- the manual pages' examples (German and English): every number a comment before a command quotes is in that
   command's output (decimal comma or point).
 Usage: check_examples.py PARAYAGI README MANUAL_PAGE..."""
 import json
@@ -19,11 +19,12 @@ program, readme, pages = sys.argv[1], sys.argv[2], sys.argv[3:]
 problems = []
 
 # What the examples read: a used dish's points and a Yagi's elements.
-FILES = {
-    "schuessel.csv": "r_cm,depth_cm\n0,7.50\n10,6.94\n20,5.28\n30,2.50\n40,-1.39\n",
-    "elemente.csv": "role,position_mm,length_mm,diameter_mm\nreflector,0,1036,4\n"
-                    "driven,300,985,4\ndirector,450,935,4\ndirector,720,925,4\n",
-}
+DISH = "r_cm,depth_cm\n0,7.50\n10,6.94\n20,5.28\n30,2.50\n40,-1.39\n"
+ELEMENTS = ("role,position_mm,length_mm,diameter_mm\nreflector,0,1036,4\n"
+            "driven,300,985,4\ndirector,450,935,4\ndirector,720,925,4\n")
+# Under the names the German and the English page give them.
+FILES = {"schuessel.csv": DISH, "dish.csv": DISH, "elemente.csv": ELEMENTS,
+         "elements.csv": ELEMENTS}
 
 
 def run(words, directory):
