@@ -4,8 +4,8 @@
   stands in the program's output, in that order;
 - the README's table of one Yagi per band: gain, F/B and SWR at the design frequency and the
   worst across the band, as the check's JSON gives them rounded as shown;
-- the manual pages' examples (German and English): every number a comment before a command quotes is in that
-  command's output (decimal comma or point).
+- the manual pages' examples (German and English): every number a comment before a command
+  quotes is in that command's output (decimal comma or point).
 Usage: check_examples.py PARAYAGI README MANUAL_PAGE..."""
 import json
 import os
