@@ -50,7 +50,7 @@ struct Request {
   std::optional<BandEdges> Band;
   std::optional<PlotRequest> Plot;    // the check's charts; asking for them asks for the check
   std::vector<std::string> Warnings;  // where the figures lose their meaning
-  std::string Table;                  // the CSV's table: the cut list, or the check's sweep
+  std::string Table;                  // the CSV's table: the cut list, the check's sweep, the holes
   bool Engine;                        // nec2c runs or a deck is written
 };
 
@@ -311,8 +311,9 @@ std::optional<Request> Check(const CommandWords& words, ArgumentCheck& check,
                   false};
   if (!PlotWords(words, check, request.Plot)) return std::nullopt;
   if (const std::optional<std::string> table = words.Word("--table")) {
-    if (*table != "elements" && *table != "sweep") {
-      check.Refuse("--table", Format(Tr("\"%s\" gibt es nicht (elements oder sweep)."), {*table}));
+    if (*table != "elements" && *table != "sweep" && *table != "holes") {
+      check.Refuse("--table",
+                   Format(Tr("\"%s\" gibt es nicht (elements, sweep oder holes)."), {*table}));
       return std::nullopt;
     }
     if (request.Format != ReportFormat::kCsv) {
@@ -585,8 +586,8 @@ const std::vector<CommandOption>& YagiOptions() {
           "nach\nder Anpassung), Gültigkeit und Konvergenz\ndes Modells (doppelt so viele "
           "Segmente);\nStatus 4 bei einem Mangel")},
       {"--table", N_("TABELLE"),
-       N_("mit --format csv: elements (Vorgabe, die\nZuschnittliste) oder sweep (die Prüfung "
-          "über\ndas Band)")},
+       N_("mit --format csv: elements (Vorgabe, die\nZuschnittliste), sweep (die Prüfung über "
+          "das\nBand) oder holes (der Bohrplan)")},
       {"--band", N_("VON:BIS"),
        N_("Band der Prüfung in MHz, mit der Frequenz\n(Vorgabe: das Amateurfunkband der "
           "Frequenz,\nvon 23 und 13 cm die 10 und 20 MHz um sie,\nsonst ±1 %)")},

@@ -74,7 +74,7 @@ TEST(YagiCheckCommand, RefusesWordsThatMakeNoDesign) {
       {{"--frequency", "144", "--elements", "5", "--table", "sweep", "--check"},
        "parayagi yagi: --table gilt nur für --format csv."},
       {{"--frequency", "144", "--elements", "5", "--table", "steps", "--format", "csv"},
-       "parayagi yagi: --table \"steps\" gibt es nicht (elements oder sweep)."},
+       "parayagi yagi: --table \"steps\" gibt es nicht (elements, sweep oder holes)."},
       {{"--frequency", "144", "--elements", "5", "--table", "sweep", "--format", "csv"},
        "parayagi yagi: --table sweep gibt es nur mit --check."},
   };

@@ -92,7 +92,9 @@ CASES = [
 ]
 # The CSV of a nested table (--table): its columns named by their path in the JSON.
 TABLES = {("yagi", "--frequency", "432.2", "--elements", "6", "--element-diameter", "8",
-           "--nominal", "--check"): "check.sweep"}
+           "--nominal", "--check"): "check.sweep",
+          ("yagi", "--frequency", "144.3", "--elements", "6", "--element-diameter", "6", "--match",
+           "hairpin", "--check"): "drilling.holes"}
 
 
 # The locale each language is chosen by; none need be installed.
@@ -136,8 +138,7 @@ def same(field, value):
 
 
 failures = 0
-runs = [(arguments, path, language) for arguments, path in CASES
-        for language in (("de", "en") if arguments[0] in ("reflector", "offset") else ("de",))]
+runs = [(arguments, path, language) for arguments, path in CASES for language in ("de", "en")]
 for arguments, path, language in runs:
     document = json.loads(run(arguments, path, "json", language=language))
     for error in validator.iter_errors(document):
