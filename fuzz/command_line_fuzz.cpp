@@ -1,11 +1,11 @@
 // The command line, every calculator and option, driven by generated argument vectors and an
 // input file: every call ends with one of the command line's own statuses (0 to 4), never an
-// exception, a sanitizer report or a hang. nec2c is a stand-in that answers at once: the
-// output real nec2c gave for the same deck when the seeds' decks were run at start, and for
-// any other deck the output of the 144 MHz 6-element analysis (which the parser must then
-// refuse cleanly). --tolerance and long optimisations are left out (Affordable). Everything is
-// written inside a temporary directory of the fuzzer's own:
-// arguments naming any other place (a '/' in them) are not run.
+// exception, a sanitizer report or a hang. nec2c is a stand-in that answers at once
+// (nec2c_stand_in.c): the output real nec2c gave for the same deck when the seeds' decks were
+// run at start, and for any other deck the output of the 144 MHz 6-element analysis (which the
+// parser must then refuse cleanly). --tolerance and long optimisations are left out (Affordable).
+// Everything is written inside a temporary directory of the fuzzer's own: arguments naming any
+// other place (a '/' in them) are not run.
 //
 // Input: the input file's bytes up to the first 0x01 byte (the file "in", for --fit), then
 // the argument words, each ended by a 0x00 byte (the last one may end with the input).
@@ -98,22 +98,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fs::create_directory(place->bin / "cache");
   place->path_variable = place->bin.string() + ":/usr/bin:/bin";
   const std::string cache = (place->bin / "cache").string();
-  const fs::path stand_in = place->bin / "nec2c";
-  Write(stand_in,
-        "#!/bin/sh\nPATH=/usr/bin:/bin\nkey=$(cksum < \"$2\")\nkey=${key%% *}\n"
-        "if [ -f '" +
-            cache + "/'\"$key\" ]; then exec cat '" + cache +
-            "/'\"$key\" > \"$4\"; fi\n"
-            "if [ -n \"$PARAYAGI_FUZZ_RECORD\" ] && [ -x /usr/bin/nec2c ]; then\n"
-            "  /usr/bin/nec2c \"$@\" && cp \"$4\" '" +
-            cache +
-            "/'\"$key\"\n"
-            "  [ -f '" +
-            cache + "/default' ] || cp \"$4\" '" + cache +
-            "/default'\n  exit\nfi\n"
-            "exec cat '" +
-            cache + "/default' > \"$4\"\n");
-  chmod(stand_in.c_str(), 0755);
+  fs::create_symlink(PARAYAGI_NEC2C_STAND_IN, place->bin / "nec2c");
+  setenv("PARAYAGI_FUZZ_CACHE", cache.c_str(), 1);
   setenv("TMPDIR", place->root.c_str(), 1);
   // fontconfig's cache, for the charts: beside the stand-in, which the calls leave alone.
   setenv("XDG_CACHE_HOME", place->bin.c_str(), 1);
