@@ -7,12 +7,15 @@
 #   ./build.sh fuzz [seconds]   fuzz targets (clang's libFuzzer)
 #   ./build.sh deb      the Debian package build-deb/parayagi_*.deb
 #   ./build.sh screenshots      regenerates the pictures docs/*.png of the README
+# Each prints a short summary; what the tools said is in a log it names (build-test/test.log,
+# build/build.log, build-deb/deb.log, build-fuzz/build.log).
 set -euo pipefail
 cd "$(dirname "$0")"
 
 build_packages=(cmake g++ ninja-build pkg-config libncurses-dev libsixel-dev libpng-dev
   console-setup-linux libcli11-dev nlohmann-json3-dev libcairo2-dev gettext)
-test_packages=(libgtest-dev libgmock-dev libvterm-dev nec2c groff-base dpkg-dev file python3-jsonschema)
+test_packages=(libgtest-dev libgmock-dev libvterm-dev nec2c groff-base dpkg-dev file python3-jsonschema
+  poppler-utils)
 deb_packages=(dpkg-dev file)
 bench_packages=(libvterm-dev dialog whiptail chafa libsixel-bin valgrind nec2c)
 fuzz_packages=(clang libclang-rt-14-dev)
@@ -34,8 +37,34 @@ need() {
     sudo=(sudo)
   fi
   echo "Installing: ${missing[*]}" >&2
-  "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+  quietly "${sudo[@]}" apt-get update -qq
+  quietly env DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq \
+    --no-install-recommends "${missing[@]}"
+}
+
+# What the tools say goes to one log per command ($log); the terminal gets a short summary,
+# and on a failure the part of the log that shows it, and the log's name.
+log=/dev/null log_begun=yes
+start_log() {  # made at its first use: before it, the tools may not be installed
+  log=$1 log_begun=""
+}
+
+quietly() {  # command...: run with its output in the log
+  if [ -z "$log_begun" ]; then
+    mkdir -p "$(dirname "$log")"
+    : >"$log"
+    log_begun=yes
+  fi
+  if "$@" >>"$log" 2>&1; then return 0; fi
+  echo "failed: $*" >&2
+  # A build shows its first failed step onwards, anything else its last lines.
+  if grep -q '^FAILED: ' "$log"; then
+    sed -n '/^FAILED: /,$p' "$log" | head -n 60 >&2
+  else
+    tail -n 40 "$log" >&2
+  fi
+  echo "full log: $log" >&2
+  return 1
 }
 
 # JOBS=n caps the cores used (a shared machine).
@@ -43,35 +72,58 @@ jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 configure_and_build() {  # dir, cmake args...
   local dir=$1; shift
-  cmake -S . -B "$dir" -G Ninja -DPARAYAGI_WERROR=ON "$@" >/dev/null
-  cmake --build "$dir" -j "$jobs"
+  echo "== build in $dir" >&2
+  quietly cmake -S . -B "$dir" -G Ninja -DPARAYAGI_WERROR=ON "$@"
+  quietly cmake --build "$dir" -j "$jobs"
+}
+
+# Every test; the summary is ctest's closing lines, with the output of each test that failed.
+run_tests() {
+  echo "== tests" >&2
+  if ctest --test-dir build-test --output-on-failure -j "$jobs" >>"$log" 2>&1; then
+    grep -E 'tests passed|Total Test time' "$log" | tail -n 2
+    return 0
+  fi
+  # A failed test's output follows its status line, up to the next test's.
+  awk '/\*\*\*(Failed|Timeout|Exception|Not Run)|Subprocess aborted/ { show = 1 }
+       / +Start +[0-9]+: |^ *[0-9]+\/[0-9]+ Test +#[0-9]+: .* Passed/ { show = 0 }
+       show' "$log" | head -n 400 >&2
+  sed -n '/tests passed/,$p' "$log"
+  echo "full log: $log" >&2
+  return 1
 }
 
 # Each libFuzzer target for $1 seconds on every core (libFuzzer's fork mode, one job per core),
 # from its seeds in fuzz/corpus/ and what earlier runs found in build-fuzz/corpus/, which keeps
-# growing from run to run; a fault stops the run with the input saved in build-fuzz/.
+# growing from run to run; a fault stops the run with the input saved in build-fuzz/. With
+# $2 = short, from the seeds alone (the tests' run stays short however much earlier runs found).
 fuzz() {
-  local seconds=$1
+  local seconds=$1 corpus=build-fuzz/corpus
+  if [ "${2:-}" = short ]; then
+    corpus=build-fuzz/corpus-short
+    rm -rf "$corpus"
+  fi
   need "${build_packages[@]}" "${fuzz_packages[@]}"
   CC=clang CXX=clang++ configure_and_build build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DBUILD_TESTING=OFF -DPARAYAGI_FUZZ=ON
-  for target in program number_parse format_real; do
-    mkdir -p "build-fuzz/corpus/$target"
+  for target in program number_parse format_real design_file command_line; do
+    mkdir -p "$corpus/$target"
     echo "== ${target}_fuzz, ${seconds} s, ${jobs} jobs" >&2
-    local log="build-fuzz/${target}_fuzz.log"
+    local fuzz_log="build-fuzz/${target}_fuzz.log"
     if ! "build-fuzz/${target}_fuzz" -fork="$jobs" -max_total_time="$seconds" -timeout=10 \
       -print_final_stats=1 -artifact_prefix=build-fuzz/ \
-      "build-fuzz/corpus/$target" "fuzz/corpus/$target" >"$log" 2>&1; then
-      tail -n 60 "$log" >&2
-      echo "${target}_fuzz found a fault; the input is in build-fuzz/ (log: $log)" >&2
+      "$corpus/$target" "fuzz/corpus/$target" >"$fuzz_log" 2>&1; then
+      tail -n 60 "$fuzz_log" >&2
+      echo "${target}_fuzz found a fault; the input is in build-fuzz/ (log: $fuzz_log)" >&2
       return 1
     fi
     # In fork mode the last progress line carries the number of inputs run by all jobs.
-    grep -E '^#[0-9]+: ' "$log" | tail -n 1 >&2
+    grep -E '^#[0-9]+: ' "$fuzz_log" | tail -n 1 >&2
   done
 }
 
 release() {
+  start_log build/build.log
   need "${build_packages[@]}"
   configure_and_build build -DCMAKE_BUILD_TYPE=Release -DPARAYAGI_STATIC=ON -DBUILD_TESTING=OFF
 }
@@ -83,13 +135,16 @@ case "${1:-}" in
     release
     exec build/parayagi ;;
   test)
+    start_log build-test/test.log
     need "${build_packages[@]}" "${test_packages[@]}"
     configure_and_build build-test -DCMAKE_BUILD_TYPE=Debug -DPARAYAGI_SANITIZE=ON \
       -DPARAYAGI_SCREENSHOTS=ON
     # A short bounded fuzzing run of every target, then every test.
-    fuzz 10
-    ctest --test-dir build-test --output-on-failure -j "$jobs" ;;
+    fuzz 10 short
+    run_tests
+    echo "full log: $log" >&2 ;;
   bench)
+    start_log build/build.log
     need "${build_packages[@]}" "${bench_packages[@]}"
     configure_and_build build -DCMAKE_BUILD_TYPE=Release -DPARAYAGI_STATIC=ON -DBUILD_TESTING=OFF \
       -DPARAYAGI_BENCH=ON
@@ -99,14 +154,17 @@ case "${1:-}" in
     build/yagi_optimiser_bench
     build/helix_figures_bench ;;
   fuzz)
+    start_log build-fuzz/build.log
     fuzz "${2:-60}" ;;
   deb)
+    start_log build-deb/deb.log
     need "${build_packages[@]}" "${deb_packages[@]}"
     # Linked dynamically, as Debian's packages are, with the libraries as declared dependencies.
     configure_and_build build-deb -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-    (cd build-deb && cpack -G DEB >/dev/null)
+    quietly cpack --config build-deb/CPackConfig.cmake -B build-deb -G DEB
     ls build-deb/parayagi_*.deb ;;
   screenshots)
+    start_log build/build.log
     need "${build_packages[@]}"
     configure_and_build build -DCMAKE_BUILD_TYPE=Release -DPARAYAGI_STATIC=ON -DBUILD_TESTING=OFF \
       -DPARAYAGI_SCREENSHOTS=ON

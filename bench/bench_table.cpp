@@ -21,8 +21,12 @@
 #include <string_view>
 #include <vector>
 
+#include <cairo.h>
+
 #include "dialogue/chart_fixture.h"
+#include "dialogue/chart_render.h"
 #include "dialogue/chart_terminal.h"
+#include "platform/graphics/png_image.h"
 #include "raw_pty.h"
 #include "session_keys.h"
 #include "support/pty_terminal.h"
@@ -314,6 +318,70 @@ double MeasureChart(const Chart& chart, Presentation presentation, double& bytes
   return Median(times);
 }
 
+// A chart's PNG file, in memory, and what cairo's own PNG writer (zlib's default level, every
+// filter tried) takes for the same picture, as the chart files were written before.
+struct PngTimes {
+  double ours;
+  double cairo_default;
+  double bytes;
+};
+
+PngTimes MeasurePngChart(const Chart& chart) {
+  const ChartSize size = DefaultChartSize(chart);
+  std::vector<double> ours;
+  std::vector<double> encode;
+  std::vector<double> cairo;
+  std::vector<std::uint8_t> png;
+  for (int round = 0; round < kChartRounds; ++round) {
+    const Clock::time_point start = Clock::now();
+    png = ChartFileBytes(chart, ChartFileKind::kPng, size);
+    ours.push_back(Milliseconds(Clock::now() - start));
+    // The same pixels through both encoders: the picture decoded into a cairo surface.
+    struct Reading {
+      const std::vector<std::uint8_t>& data;
+      std::size_t at = 0;
+    } reading{png};
+    cairo_surface_t* surface = cairo_image_surface_create_from_png_stream(
+        [](void* closure, unsigned char* out, unsigned int length) {
+          auto* r = static_cast<Reading*>(closure);
+          if (r->at + length > r->data.size()) return CAIRO_STATUS_READ_ERROR;
+          std::copy_n(r->data.begin() + static_cast<std::ptrdiff_t>(r->at), length, out);
+          r->at += length;
+          return CAIRO_STATUS_SUCCESS;
+        },
+        &reading);
+    std::vector<std::uint8_t> rgb;
+    const int width = cairo_image_surface_get_width(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const unsigned char* pixel = data + y * stride + 4 * x;  // B, G, R, A on this machine
+        rgb.insert(rgb.end(), {pixel[2], pixel[1], pixel[0]});
+      }
+    }
+    Clock::time_point at = Clock::now();
+    EncodeRgbPng(width, height, rgb);
+    encode.push_back(Milliseconds(Clock::now() - at));
+    std::vector<std::uint8_t> sink;
+    at = Clock::now();
+    cairo_surface_write_to_png_stream(
+        surface,
+        [](void* closure, const unsigned char* bytes, unsigned int length) {
+          static_cast<std::vector<std::uint8_t>*>(closure)->insert(
+              static_cast<std::vector<std::uint8_t>*>(closure)->end(), bytes, bytes + length);
+          return CAIRO_STATUS_SUCCESS;
+        },
+        &sink);
+    cairo.push_back(Milliseconds(Clock::now() - at));
+    cairo_surface_destroy(surface);
+  }
+  // Before: the same drawing, then cairo's writer in place of ours.
+  const double drawing = Median(ours) - Median(encode);
+  return {Median(ours), drawing + Median(cairo), static_cast<double>(png.size())};
+}
+
 // --- the dish command -----------------------------------------------------------------------
 
 constexpr int kCommandRounds = 21;
@@ -473,6 +541,16 @@ int Main() {
                       Format("%.2f", ms) + " ms, " + Format("%.0f", chart_bytes) + " B", "",
                       "<= 50 ms", ms <= 50});
     }
+  }
+
+  for (const auto& [chart_name, chart] : charts) {
+    const PngTimes png_times = MeasurePngChart(chart);
+    rows.push_back(
+        {"Chart (" + chart_name + ") as a PNG file, ms (median of " + std::to_string(kChartRounds) +
+             ")",
+         Format("%.2f", png_times.ours) + " ms, " + Format("%.0f", png_times.bytes) + " B",
+         "with cairo's PNG writer " + Format("%.2f", png_times.cairo_default) + " ms",
+         "<= half that", png_times.ours <= png_times.cairo_default / 2});
   }
 
   std::fprintf(stderr, "dish ...\n");

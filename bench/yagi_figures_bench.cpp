@@ -44,7 +44,7 @@ std::vector<YagiElement> Rules(double frequency, int elements) {
 YagiModel Model(const std::vector<YagiElement>& elements, double frequency, double diameter,
                 double reference = kReferenceDiameterWavelengths) {
   CutOptions options{diameter, std::nullopt, false, false, reference};
-  return ModelOfCutList(*CutList(elements, frequency, options), frequency, diameter);
+  return ModelOfCutList(*CutList(elements, frequency, options), frequency);
 }
 
 StepFigures Spot(const YagiModel& model) {
@@ -268,7 +268,7 @@ void BandVerdicts() {
   for (int elements : {6, 10, 15}) {
     CutOptions options{8, std::nullopt, true};
     const YagiModel nominal =
-        ModelOfCutList(*CutList(Rules(432.2, elements), 432.2, options), 432.2, 8);
+        ModelOfCutList(*CutList(Rules(432.2, elements), 432.2, options), 432.2);
     const DesignCheck check = CheckDesign(nominal, DefaultBand(432.2), std::nullopt, Path());
     std::printf("--nominal 432.2 MHz 8 mm %2d el: status %d (target 4) %s\n", elements,
                 check.Findings.Passed() ? 0 : 4, check.Findings.Passed() ? "MISSED" : "met");

@@ -48,8 +48,7 @@ YagiModel Classic(int elements) {
   design.ElementCount = static_cast<std::int16_t>(elements);
   DimensionYagi(design);
   const CutOptions options{kDiameterMm, std::nullopt, false};
-  return ModelOfCutList(*CutList(ElementsAlongBoom(design), kFrequency, options), kFrequency,
-                        kDiameterMm);
+  return ModelOfCutList(*CutList(ElementsAlongBoom(design), kFrequency, options), kFrequency);
 }
 
 double Seconds(int who) {

@@ -18,9 +18,13 @@ install(FILES ${PARAYAGI_MANUAL_PAGE}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 # The licence as Debian states it, machine-readable, pointing to the system's GPL-3 text.
 install(FILES ${PROJECT_SOURCE_DIR}/docs/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
-# The README's screenshots, where its links look for them.
+# What the README's links open, where they look for it: the screenshots, the figures of the
+# Yagi methods, the schemas of the JSON a user reads and writes, the code map.
 file(GLOB PARAYAGI_SCREENSHOTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/*.png)
-install(FILES ${PARAYAGI_SCREENSHOTS} DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
+install(FILES ${PARAYAGI_SCREENSHOTS} ${PROJECT_SOURCE_DIR}/docs/yagi-figures.md
+  ${PROJECT_SOURCE_DIR}/docs/CODEMAP.md ${PROJECT_SOURCE_DIR}/docs/design.schema.json
+  ${PROJECT_SOURCE_DIR}/docs/results.schema.json
+  DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
 
 # The Debian package (cpack -G DEB, ./build.sh deb).
 set(CPACK_GENERATOR DEB)

@@ -18,62 +18,62 @@ constexpr std::array kCalculators = {
         N_("Parabolspiegelberechnung"),
         RunReflectorCalculator,
         "reflector",
-        "Parabolspiegel: Tiefenprofil bis zum Rand, Wirkungsgrade der Speisung (cos^q),\n"
-        "der Oberfläche (Ruze) und der Abschattung, Gewinn und Öffnungswinkel, Schablone\n"
-        "1:1, Anpassung an Messpunkte, Hohlleiter-Speisung (Dose) oder Wendel.",
+        N_("Parabolspiegel: Tiefenprofil bis zum Rand, Wirkungsgrade der Speisung (cos^q),\n"
+           "der Oberfläche (Ruze) und der Abschattung, Gewinn und Öffnungswinkel, Schablone\n"
+           "1:1, Anpassung an Messpunkte, Hohlleiter-Speisung (Dose) oder Wendel."),
         ReflectorOptions,
         RunReflectorCommand,
-        "reflector --diameter M --focal-length M --frequency MHZ\n"
-        "          [--depth M oder --fit DATEI statt --focal-length]\n"
-        "          [--edge-taper DB] [--surface-rms MM]\n"
-        "          [--feed-diameter M] [--step CM]\n"
-        "          [--template DATEI.svg|DATEI.pdf] [--plot-file DATEI]\n"
-        "          [--can-diameter MM | --feed helix\n"
-        "          [--feed-frequency MHZ] [--sense right|left]\n"
-        "          [--nec DATEI]] [--format text|csv|json]",
-        "  reflector   Tiefenprofil alle --step cm (5) bis zum Rand, f/D, Tiefe am Rand;\n"
-        "                Gewinn und Öffnungswinkel nach der Faustformel des Dialogs\n"
-        "                (54 %) und nach dem Modell: Speisung cos^q mit --edge-taper\n"
-        "                dB (10) Abfall am Randwinkel, Oberfläche --surface-rms mm\n"
-        "                (Ruze), Abschattung durch --feed-diameter m. --depth statt\n"
-        "                der Brennweite: f = D² / (16 Tiefe). --template zeichnet die\n"
-        "                Rippe 1:1 (SVG ein Blatt, PDF auf A4-Seiten). --fit passt an\n"
-        "                gemessene Punkte (Radius, Tiefe in cm) ein Paraboloid an,\n"
-        "                --plot-file zeichnet ihre Abweichungen (PNG, SVG, PDF).\n"
-        "                Dazu eine Dose (TE11) als Speisung und die -10-dB-Breite,\n"
-        "                die der Spiegel wünscht; --feed helix statt ihrer eine Wendel,\n"
-        "                mit nec2c nachgerechnet (wie bei offset).\n",
+        N_("reflector --diameter M --focal-length M --frequency MHZ\n"
+           "          [--depth M oder --fit DATEI statt --focal-length]\n"
+           "          [--edge-taper DB] [--surface-rms MM]\n"
+           "          [--feed-diameter M] [--step CM]\n"
+           "          [--template DATEI.svg|DATEI.pdf] [--plot-file DATEI]\n"
+           "          [--can-diameter MM | --feed helix\n"
+           "          [--feed-frequency MHZ] [--sense right|left]\n"
+           "          [--nec DATEI]] [--format text|csv|json]"),
+        N_("  reflector   Tiefenprofil alle --step cm (5) bis zum Rand, f/D, Tiefe am Rand;\n"
+           "                Gewinn und Öffnungswinkel nach der Faustformel des Dialogs\n"
+           "                (54 %) und nach dem Modell: Speisung cos^q mit --edge-taper\n"
+           "                dB (10) Abfall am Randwinkel, Oberfläche --surface-rms mm\n"
+           "                (Ruze), Abschattung durch --feed-diameter m. --depth statt\n"
+           "                der Brennweite: f = D² / (16 Tiefe). --template zeichnet die\n"
+           "                Rippe 1:1 (SVG ein Blatt, PDF auf A4-Seiten). --fit passt an\n"
+           "                gemessene Punkte (Radius, Tiefe in cm) ein Paraboloid an,\n"
+           "                --plot-file zeichnet ihre Abweichungen (PNG, SVG, PDF).\n"
+           "                Dazu eine Dose (TE11) als Speisung und die -10-dB-Breite,\n"
+           "                die der Spiegel wünscht; --feed helix statt ihrer eine Wendel,\n"
+           "                mit nec2c nachgerechnet (wie bei offset).\n"),
     },
     Calculator{
         0,
         nullptr,
         nullptr,
         "offset",
-        "Offsetspiegel: Brennweite aus Breite, Höhe und Tiefe oder aus Messpunkten, Lage\n"
-        "und Neigung der Speisung, Wirkungsgrade und Gewinn (cos^q), Wendel als Speisung\n"
-        "mit nec2c, Ausrichtung auf einen geostationären Satelliten.",
+        N_("Offsetspiegel: Brennweite aus Breite, Höhe und Tiefe oder aus Messpunkten, Lage\n"
+           "und Neigung der Speisung, Wirkungsgrade und Gewinn (cos^q), Wendel als Speisung\n"
+           "mit nec2c, Ausrichtung auf einen geostationären Satelliten."),
         OffsetOptions,
         RunOffsetCommand,
-        "offset --width M --height M --depth M --frequency MHZ\n"
-        "       [--fit DATEI statt --depth] [--edge-taper DB]\n"
-        "       [--surface-rms MM] [--step CM]\n"
-        "       [--latitude GRAD --longitude GRAD\n"
-        "       [--satellite-longitude GRAD] [--declination GRAD]]\n"
-        "       [--feed helix [--feed-frequency MHZ]\n"
-        "       [--sense right|left] [--nec DATEI]]\n"
-        "       [--format text|csv|json]",
-        "  offset      Offsetspiegel (ein Ausschnitt aus einem Paraboloid): Brennweite\n"
-        "                aus Breite B, Höhe H und größter Tiefe unter einer Latte\n"
-        "                über den Rand, f = B³ / (16 Tiefe H), oder --fit an\n"
-        "                gemessene Punkte (x, y, z in cm); Offsetwinkel (cos = B / H),\n"
-        "                f/D, die Abstände vom Brennpunkt zum untersten und obersten\n"
-        "                Randpunkt, der Winkel der Speisung und die -10-dB-Breite,\n"
-        "                die der Spiegel wünscht; Wirkungsgrade, Gewinn und\n"
-        "                Öffnungswinkel mit einer cos^q-Speisung. --feed helix legt\n"
-        "                eine Wendel aus und rechnet sie mit nec2c nach (Gewinn,\n"
-        "                Breiten, Achsverhältnis, Impedanz, Anpassung). --latitude\n"
-        "                und --longitude: Azimut, Elevation und Skew zum Satelliten\n"
-        "                (Vorgabe QO-100 bei 25,9° O).\n",
+        N_("offset --width M --height M --depth M --frequency MHZ\n"
+           "       [--fit DATEI statt --depth] [--edge-taper DB]\n"
+           "       [--surface-rms MM] [--step CM]\n"
+           "       [--latitude GRAD --longitude GRAD\n"
+           "       [--satellite-longitude GRAD] [--declination GRAD]]\n"
+           "       [--feed helix [--feed-frequency MHZ]\n"
+           "       [--sense right|left] [--nec DATEI]]\n"
+           "       [--format text|csv|json]"),
+        N_("  offset      Offsetspiegel (ein Ausschnitt aus einem Paraboloid): Brennweite\n"
+           "                aus Breite B, Höhe H und größter Tiefe unter einer Latte\n"
+           "                über den Rand, f = B³ / (16 Tiefe H), oder --fit an\n"
+           "                gemessene Punkte (x, y, z in cm); Offsetwinkel (cos = B / H),\n"
+           "                f/D, die Abstände vom Brennpunkt zum untersten und obersten\n"
+           "                Randpunkt, der Winkel der Speisung und die -10-dB-Breite,\n"
+           "                die der Spiegel wünscht; Wirkungsgrade, Gewinn und\n"
+           "                Öffnungswinkel mit einer cos^q-Speisung. --feed helix legt\n"
+           "                eine Wendel aus und rechnet sie mit nec2c nach (Gewinn,\n"
+           "                Breiten, Achsverhältnis, Impedanz, Anpassung). --latitude\n"
+           "                und --longitude: Azimut, Elevation und Skew zum Satelliten\n"
+           "                (Vorgabe QO-100 bei 25,9° O).\n"),
     },
     Calculator{
         2,
@@ -82,7 +82,8 @@ constexpr std::array kCalculators = {
         "yagi",
         "UKW-Yagi: Elementlängen, Abstände, Positionen, Boomlänge; Zuschnittliste für\n"
         "Element- und Boomdurchmesser; DL6WUs lange Yagi; NEC-2-Kartenliste,\n"
-        "Nachrechnung und Entwurfsprüfung mit nec2c.",
+        "Nachrechnung und Entwurfsprüfung mit nec2c; eigene Antennen aus einer\n"
+        "Datei, Bohrplan und Baublatt.",
         YagiOptions,
         RunYagiCommand,
         "yagi --frequency MHZ --elements N [--format text|csv|json]\n"

@@ -14,10 +14,12 @@ namespace parayagi {
 struct Session;
 
 struct Calculator {
-  int menu_digit;         // the key in the main menu; its line there is 1 + 2 * digit
-  const char* menu_text;  // after the digit and three blanks
+  int menu_digit;              // the key in the main menu; its line there is 1 + 2 * digit
+  const char* menu_text;       // after the digit and three blanks
   void (*dialogue)(Session&);  // null for a command without a dialogue: not in the menu
-  const char* command;  // "reflector"
+  const char* command;         // "reflector"
+  // The texts below are German, marked with N_ where they have their English; --help shows
+  // them in the language spoken.
   const char* summary;  // one or two lines for the command's own --help
   const std::vector<CommandOption>& (*options)();
   int (*run)(const CommandWords&, CommandContext&);

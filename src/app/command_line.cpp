@@ -13,6 +13,7 @@
 #include "app/help_text.h"
 #include "app/parse_error_text.h"
 #include "dialogue/command_refusal.h"
+#include "platform/language/translation.h"
 
 namespace parayagi {
 namespace {
@@ -26,42 +27,44 @@ std::string UsageLine() {
   return line + "]";
 }
 
-// German labels for the help CLI11 writes for each command.
-void UseGermanLabels(CLI::App& app) {
+// Labels in the language spoken for the help CLI11 writes for each command.
+void UseOwnLabels(CLI::App& app) {
   const std::shared_ptr<CLI::Formatter> formatter = std::make_shared<CLI::Formatter>();
-  formatter->label("Usage", "Aufruf");
-  formatter->label("OPTIONS", "OPTIONEN");
-  formatter->label("Options", "Optionen");
-  formatter->label("REQUIRED", "PFLICHT");
+  formatter->label("Usage", std::string(Tr("Aufruf")));
+  formatter->label("OPTIONS", std::string(Tr("OPTIONEN")));
+  formatter->label("Options", std::string(Tr("Optionen")));
+  formatter->label("REQUIRED", std::string(Tr("PFLICHT")));
   formatter->column_width(34);
   app.formatter(formatter);
 }
 
-// The options of a calculator's table. Each keeps its word as typed: the commands check it
-// with the dialogue's number forms, so a script and the screen accept the same numbers.
+// The options of a calculator's table, their help and value names in the language spoken. Each
+// keeps its word as typed: the commands check it with the dialogue's number forms, so a script
+// and the screen accept the same numbers.
 void AddOptions(CLI::App& app, const std::vector<CommandOption>& options, CommandWords& words) {
   for (const CommandOption& option : options) {
     if (option.value_name.empty()) {
       app.add_flag_callback(
-          option.name, [&words, name = option.name] { words.SetFlag(name); }, option.help);
+          option.name, [&words, name = option.name] { words.SetFlag(name); },
+          std::string(Tr(option.help)));
       continue;
     }
     app.add_option_function<std::string>(
            option.name,
            [&words, name = option.name](const std::string& value) { words.Set(name, value); },
-           option.help)
-        ->type_name(option.value_name);
+           std::string(Tr(option.help)))
+        ->type_name(std::string(Tr(option.value_name)));
   }
 }
 
-// A command for the calculations: its own --help, German labels, and words it does not know
-// left for a refusal of our own.
-CLI::App* AddCommand(CLI::App& app, const std::string& name, const std::string& description) {
-  CLI::App* command = app.add_subcommand(name, description);
-  command->option_defaults()->group("Optionen");
-  command->set_help_flag("-h,--help", "Diese Hilfe");
+// A command for the calculations: its own --help, labels in the language spoken, and words it
+// does not know left for a refusal of our own.
+CLI::App* AddCommand(CLI::App& app, const std::string& name, std::string_view description) {
+  CLI::App* command = app.add_subcommand(name, std::string(Tr(description)));
+  command->option_defaults()->group(std::string(Tr("Optionen")));
+  command->set_help_flag("-h,--help", std::string(Tr("Diese Hilfe")));
   command->allow_extras();
-  UseGermanLabels(*command);
+  UseOwnLabels(*command);
   return command;
 }
 
@@ -126,7 +129,8 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& arguments, std
                            std::string(path_variable),
                            out_fd,
                            std::string(graphics),
-                           &err == &std::cerr && isatty(STDERR_FILENO) == 1 ? STDERR_FILENO : -1};
+                           &err == &std::cerr && isatty(STDERR_FILENO) == 1 ? STDERR_FILENO : -1,
+                           "parayagi " PARAYAGI_VERSION};
     return calculators[index].run(words[index], context);
   }
   if (help && !version) {

@@ -9,6 +9,7 @@ constexpr std::array kStatuses = {
     ExitStatus{"0", "Programmende mit \"J\""},
     ExitStatus{"1", "Menüpunkt 0, oder eine Zeichnung ohne Grafikkarte"},
     ExitStatus{"1", "yagi --nec, --plot-file: die Datei lässt sich nicht schreiben"},
+    ExitStatus{"1", "yagi --save, --sheet: die Datei lässt sich nicht schreiben"},
     ExitStatus{"1", "reflector --template: die Datei lässt sich nicht schreiben"},
     ExitStatus{"1", "--feed helix --nec: die Datei lässt sich nicht schreiben"},
     ExitStatus{"1", "ein Befehl: die Standardausgabe lässt sich nicht schreiben"},

@@ -2,6 +2,7 @@
 
 #include "app/calculators.h"
 #include "app/exit_statuses.h"
+#include "platform/language/translation.h"
 
 namespace parayagi {
 namespace {
@@ -45,12 +46,14 @@ constexpr const char* kSettings =
                           Videomodus herc.
   PARAYAGI_GRAPHICS     Darstellung der Zeichnungen im Terminal: auto (Vorgabe),
                           kitty, sixel, iterm oder symbols (Braille-Zeichen).
-  PARAYAGI_DRAWING_DIR  Verzeichnis, in dem jede Zeichnung zusätzlich als PNG
-                          gespeichert wird (parayagi-001.png, ...).
-  NO_COLOR              Gesetzt und nicht leer: monochrome Darstellung.
-  PARAYAGI_NEC_TIMEOUT  Zeitgrenze für nec2c in Sekunden (yagi --analyse,
-                          --feed helix), bis 86400. Nicht gesetzt: 10 s und
-                          10 ms je Drahtsegment.
+  PARAYAGI_DRAWING_DIR  Ein vorhandenes Verzeichnis, in dem jede Zeichnung
+                          zusätzlich als PNG gespeichert wird (parayagi-001.png,
+                          ...).
+  NO_COLOR              Gesetzt und nicht leer: monochrome Darstellung ohne
+                          Farben, auch in den Zeichnungen.
+  PARAYAGI_NEC_TIMEOUT  Zeitgrenze für jede Rechnung von nec2c in Sekunden,
+                          bis 86400. Nicht gesetzt: 10 s und 10 ms je
+                          Drahtsegment.
   TMPDIR                Verzeichnis für die Dateien von nec2c; ohne: /tmp.
 
 )";
@@ -70,11 +73,11 @@ std::string Indented(const std::string& lines, std::size_t by) {
 std::string HelpText() {
   std::string text = "Aufruf: parayagi [-h | --help | --version]\n";
   for (const Calculator& calculator : Calculators()) {
-    text += "       parayagi " + Indented(calculator.usage, 16) + "\n";
+    text += "       parayagi " + Indented(std::string(Tr(calculator.usage)), 16) + "\n";
   }
   text += "\n";
   text += kIntroduction;
-  for (const Calculator& calculator : Calculators()) text += calculator.help;
+  for (const Calculator& calculator : Calculators()) text += Tr(calculator.help);
   text += kCommandsEnd;
   text += kSettings;
   text += "Exit-Status:\n";

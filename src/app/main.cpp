@@ -52,12 +52,12 @@ int RunDialogue(const Settings& settings) {
   }
   std::string error;
   std::unique_ptr<TtyTerminal> terminal =
-      TtyTerminal::Open(STDIN_FILENO, STDOUT_FILENO, {.graphics = settings.graphics}, error);
+      TtyTerminal::Open(STDIN_FILENO, STDOUT_FILENO,
+                        {.graphics = settings.graphics, .no_color = settings.no_color}, error);
   if (!terminal) return Fail(error, kUsageStatus);
 
   DrawingExport display(*terminal, settings.drawing_dir);
-  Console console(*terminal, display,
-                  settings.video_mode.value_or(terminal->NaturalVideoMode(settings.no_color)));
+  Console console(*terminal, display, settings.video_mode.value_or(terminal->NaturalVideoMode()));
   const bool monochrome = VideoModeGroup(console.VideoMode()) == ColourScheme::Group::kMonochrome;
   GraphicsLibrary graphics(
       console, settings.adapter.value_or(monochrome ? Adapter::kHercules : Adapter::kVga));
@@ -110,5 +110,8 @@ int main(int argc, char** argv) {
   std::string error;
   const parayagi::Settings settings = parayagi::ReadSettings(std::getenv, error);
   if (!error.empty()) return Fail(error, kUsageStatus);
+  if (const std::string problem = parayagi::DrawingDirProblem(settings); !problem.empty()) {
+    return Fail(problem, kUsageStatus);
+  }
   return RunDialogue(settings);
 }

@@ -1,7 +1,13 @@
 #include "app/settings.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <string_view>
+
+#include "platform/process/system_error_text.h"
 
 namespace parayagi {
 
@@ -44,6 +50,22 @@ Settings ReadSettings(const std::function<const char*(const char*)>& get, std::s
   }
   settings.no_color = value("NO_COLOR").has_value();
   return settings;
+}
+
+std::string DrawingDirProblem(const Settings& settings) {
+  if (settings.drawing_dir.empty()) return {};
+  struct stat info {};
+  std::string reason;
+  if (stat(settings.drawing_dir.c_str(), &info) != 0) {
+    reason = SystemErrorText(errno);
+  } else if (!S_ISDIR(info.st_mode)) {
+    reason = "das ist kein Verzeichnis";
+  } else if (access(settings.drawing_dir.c_str(), W_OK | X_OK) != 0) {
+    reason = SystemErrorText(errno);
+  }
+  if (reason.empty()) return {};
+  return "PARAYAGI_DRAWING_DIR \"" + settings.drawing_dir +
+         "\" nimmt keine Zeichnungen auf: " + reason + ".";
 }
 
 }  // namespace parayagi

@@ -28,4 +28,8 @@ struct Settings {
 // leaves a one-line message in `error` and the setting at its default.
 Settings ReadSettings(const std::function<const char*(const char*)>& get, std::string& error);
 
+// Empty when the drawings can be saved where the settings ask (or are not saved at all);
+// otherwise the one-line message, so that the user learns it at start, not after the work.
+std::string DrawingDirProblem(const Settings& settings);
+
 }  // namespace parayagi

@@ -1,8 +1,9 @@
 #pragma once
 // The charts every calculator draws, as plain data: a polar pattern of one or two curves in dB,
-// and curves against a common x axis with up to two y axes. Titles and labels are German UTF-8
-// text; the renderer (chart_render.h) draws them to files or to the terminal. Points with a
-// value that is not finite (a frequency the analysis could not do) are left out of the curve.
+// and curves against a common x axis with up to two y axes. Titles and labels are UTF-8 text in
+// the language spoken; the renderer (chart_render.h) draws them to files or to the terminal. Points
+// with a value that is not finite (a frequency the analysis could not do) are left out of the
+// curve.
 
 #include <optional>
 #include <string>

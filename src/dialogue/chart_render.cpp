@@ -3,15 +3,12 @@
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
 #include <cairo.h>
-#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 #include <memory>
 #include <numbers>
 
@@ -19,9 +16,12 @@
 #include "dialogue/chart_scene.h"
 #include "platform/console/cp437.h"
 #include "platform/graphics/font8x8.h"
+#include "platform/graphics/png_image.h"
 #include "platform/graphics/raster_pixel.h"
+#include "platform/language/text_format.h"
+#include "platform/language/translation.h"
 #include "platform/pc_palette.h"
-#include "platform/process/fd_write.h"
+#include "platform/process/file_replace.h"
 
 namespace parayagi {
 namespace {
@@ -114,13 +114,16 @@ void DrawFileTexts(cairo_t* cairo, const ChartScene& scene, const Look& look, do
   }
 }
 
+void DrawOnPaper(cairo_t* cairo, const ChartScene& scene, const Look& look, double line_height) {
+  DrawShapes(cairo, scene, look);
+  DrawFileTexts(cairo, scene, look, line_height);
+}
+
 void DrawFile(cairo_surface_t* surface, const Chart& chart, ChartSize size) {
   const TextMetrics metrics = FileText(size);
-  const ChartScene scene = LayOutChart(chart, size.width, size.height, metrics);
-  const Look look = PaperLook(metrics.line_height);
   const Context cairo(cairo_create(surface));
-  DrawShapes(cairo.get(), scene, look);
-  DrawFileTexts(cairo.get(), scene, look, metrics.line_height);
+  DrawOnPaper(cairo.get(), LayOutChart(chart, size.width, size.height, metrics),
+              PaperLook(metrics.line_height), metrics.line_height);
 }
 
 cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {
@@ -184,6 +187,34 @@ ChartSize DefaultChartSize(const Chart& chart) {
   return std::holds_alternative<PolarChart>(chart) ? ChartSize{600, 660} : ChartSize{800, 500};
 }
 
+namespace {
+
+// A drawn RGB24 image surface as PNG: cairo's own writer compresses at zlib's default level
+// with every filter tried, which took half a chart file's time.
+std::vector<std::uint8_t> PngOfImage(cairo_surface_t* surface) {
+  cairo_surface_flush(surface);
+  const int width = cairo_image_surface_get_width(surface);
+  const int height = cairo_image_surface_get_height(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  if (data == nullptr) return {};
+  std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * height * 3);
+  std::size_t at = 0;
+  for (int y = 0; y < height; ++y) {
+    const auto* row =
+        reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
+    for (int x = 0; x < width; ++x) {
+      const std::uint32_t pixel = row[x];  // 0x00RRGGBB in the machine's byte order
+      rgb[at++] = static_cast<std::uint8_t>(pixel >> 16);
+      rgb[at++] = static_cast<std::uint8_t>(pixel >> 8);
+      rgb[at++] = static_cast<std::uint8_t>(pixel);
+    }
+  }
+  return EncodeRgbPng(width, height, rgb);
+}
+
+}  // namespace
+
 std::vector<std::uint8_t> ChartFileBytes(const Chart& chart, ChartFileKind kind, ChartSize size) {
   std::vector<std::uint8_t> bytes;
   Surface surface;
@@ -202,11 +233,7 @@ std::vector<std::uint8_t> ChartFileBytes(const Chart& chart, ChartFileKind kind,
   }
   if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return {};
   DrawFile(surface.get(), chart, size);
-  if (kind == ChartFileKind::kPng &&
-      cairo_surface_write_to_png_stream(surface.get(), &AppendBytes, &bytes) !=
-          CAIRO_STATUS_SUCCESS) {
-    return {};
-  }
+  if (kind == ChartFileKind::kPng) return PngOfImage(surface.get());
   cairo_surface_finish(surface.get());
   if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return {};
   return bytes;
@@ -214,18 +241,27 @@ std::vector<std::uint8_t> ChartFileBytes(const Chart& chart, ChartFileKind kind,
 
 std::string WriteChartFile(const Chart& chart, const std::string& path, ChartSize size) {
   const auto kind = ChartFileKindOf(path);
-  if (!kind) return "\"" + path + "\" endet nicht auf .png, .svg oder .pdf.";
+  if (!kind) return Format(Tr("\"%s\" endet nicht auf .png, .svg oder .pdf."), {path});
   const std::vector<std::uint8_t> bytes = ChartFileBytes(chart, *kind, size);
-  if (bytes.empty()) return "Das Diagramm ließ sich nicht zeichnen.";
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return "\"" + path + "\" lässt sich nicht anlegen: " + std::strerror(errno);
-  const bool written = WriteAllTo(fd, bytes);
-  int reason = errno;
-  const bool closed = ::close(fd) == 0;
-  if (written && closed) return {};
-  if (written) reason = errno;
-  ::unlink(path.c_str());  // no half-written chart stays behind
-  return "\"" + path + "\" ließ sich nicht schreiben: " + std::strerror(reason);
+  if (bytes.empty()) return std::string(Tr("Das Diagramm ließ sich nicht zeichnen."));
+  const std::string problem = ReplaceFile(
+      path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  if (problem.empty()) return {};
+  return Format(Tr("\"%s\" lässt sich nicht anlegen: %s."), {path, problem});
+}
+
+void DrawChartForPrint(cairo_t* cairo, const Chart& chart, ChartSize size) {
+  const TextMetrics metrics = FileText(size);
+  ChartScene scene = LayOutChart(chart, size.width, size.height, metrics);
+  for (SceneLine& line : scene.lines) line.dashed = line.dashed || line.ink == Ink::kCurve2;
+  Look look = PaperLook(metrics.line_height);
+  look.inks[static_cast<std::size_t>(Ink::kCurve1)] = kPcPalette[0];
+  look.inks[static_cast<std::size_t>(Ink::kCurve2)] = kPcPalette[0];
+  cairo_save(cairo);
+  cairo_rectangle(cairo, 0, 0, size.width, size.height);
+  cairo_clip(cairo);
+  DrawOnPaper(cairo, scene, look, metrics.line_height);
+  cairo_restore(cairo);
 }
 
 void ReleaseChartFonts() {

@@ -2,6 +2,8 @@
 // Drawing a chart with cairo: as a PNG, SVG or PDF file for print, and as a raster of PC
 // palette colours for the terminal's picture presenters.
 
+#include <cairo.h>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,9 +31,15 @@ ChartSize DefaultChartSize(const Chart& chart);
 // The file's bytes on white paper; empty when cairo failed.
 std::vector<std::uint8_t> ChartFileBytes(const Chart& chart, ChartFileKind kind, ChartSize size);
 
-// Writes the chart to `path`, its kind by the extension. Empty on success, else the reason in
-// German, for the command to put after its option's name.
+// Writes the chart to `path`, its kind by the extension, drawn whole before the file is
+// replaced (ReplaceFile), so a failure leaves what was there. Empty on success, else the reason
+// in the language spoken, for the command to put after its option's name.
 std::string WriteChartFile(const Chart& chart, const std::string& path, ChartSize size);
+
+// The chart for a printed page, drawn on `cairo` from its origin over `size` in its user units:
+// black on white, the grid grey and the second curve dashed, so that it reads printed in black
+// and white. What is drawn around it stays as it was.
+void DrawChartForPrint(cairo_t* cairo, const Chart& chart, ChartSize size);
 
 // cairo and fontconfig keep the fonts they found for the life of the process; a command that
 // has written its chart files and ends gives them back, so a leak checker sees no leak. No

@@ -56,7 +56,7 @@ void AddLegend(ChartScene& scene, const std::vector<LegendEntry>& entries, doubl
   }
 }
 
-std::string Degrees(double value, int decimals) { return GermanNumber(value, decimals) + "°"; }
+std::string Degrees(double value, int decimals) { return LocalNumber(value, decimals) + "°"; }
 
 // --- polar ----------------------------------------------------------------------------------
 
@@ -98,7 +98,7 @@ void LayOutPolar(ChartScene& scene, const PolarChart& chart, const TextMetrics& 
     const double r = radius_of(db);
     scene.circles.push_back({centre, r, Ink::kGrid});
     scene.texts.push_back({{centre.x + text.char_width / 2, centre.y - r + lh / 2},
-                           db == 0 ? "0 dB" : GermanNumber(db, 0),
+                           db == 0 ? "0 dB" : LocalNumber(db, 0),
                            TextAlign::kStart,
                            Ink::kText});
   }
@@ -204,7 +204,7 @@ void LayOutXY(ChartScene& scene, const XYChart& chart, const TextMetrics& text) 
       scene.lines.push_back({{{x, plot_top}, {x, plot_bottom}}, Ink::kGrid, false, false});
     }
     scene.texts.push_back({{x, plot_bottom + lh},
-                           GermanNumber(value, x_ticks.decimals),
+                           LocalNumber(value, x_ticks.decimals),
                            TextAlign::kMiddle,
                            Ink::kText});
   }
@@ -215,7 +215,7 @@ void LayOutXY(ChartScene& scene, const XYChart& chart, const TextMetrics& text) 
       scene.lines.push_back({{{plot_left, y}, {plot_right, y}}, Ink::kGrid, false, false});
     }
     scene.texts.push_back({{plot_left - cw / 2, y},
-                           GermanNumber(value, left_ticks.decimals),
+                           LocalNumber(value, left_ticks.decimals),
                            TextAlign::kEnd,
                            Ink::kText});
   }
@@ -226,7 +226,7 @@ void LayOutXY(ChartScene& scene, const XYChart& chart, const TextMetrics& text) 
       scene.lines.push_back(
           {{{plot_right - cw / 2, y}, {plot_right, y}}, Ink::kText, false, false});
       scene.texts.push_back({{plot_right + cw / 2, y},
-                             GermanNumber(value, right_ticks.decimals),
+                             LocalNumber(value, right_ticks.decimals),
                              TextAlign::kStart,
                              Ink::kText});
     }

@@ -6,6 +6,7 @@
 
 #include "dialogue/chart_render.h"
 #include "platform/graphics/kitty_presenter.h"
+#include "platform/language/translation.h"
 #include "platform/process/fd_write.h"
 
 namespace parayagi {
@@ -63,12 +64,12 @@ bool ShowChartOnTerminal(const Chart& chart, int out_fd, std::string_view graphi
   const auto view = ExamineTerminal(out_fd, graphics);
   if (!view) {
     error =
-        "zeigt Diagramme nur im Terminal; die Ausgabe geht in eine Datei oder Pipe. "
-        "--plot-file DATEI schreibt sie als PNG, SVG oder PDF.";
+        Tr("zeigt Diagramme nur im Terminal; die Ausgabe geht in eine Datei oder Pipe. "
+           "--plot-file DATEI schreibt sie als PNG, SVG oder PDF.");
     return false;
   }
   if (!WriteAllTo(out_fd, ChartTerminalBytes(chart, *view))) {
-    error = "ließ sich nicht ins Terminal schreiben.";
+    error = Tr("ließ sich nicht ins Terminal schreiben.");
     return false;
   }
   return true;

@@ -21,7 +21,8 @@ std::string ChartTerminalBytes(const Chart& chart, const TerminalView& view);
 // Shows the chart below the cursor on the terminal of `out_fd` (standard output), the
 // presentation chosen by `graphics` (the PARAYAGI_GRAPHICS setting) as the dialogue chooses
 // it. When `out_fd` is no terminal nothing is written to it, and false comes back with the
-// reason in German, for the command to write to standard error after its option's name.
+// reason in the language spoken, for the command to write to standard error after its option's
+// name.
 bool ShowChartOnTerminal(const Chart& chart, int out_fd, std::string_view graphics,
                          std::string& error);
 

@@ -2,6 +2,8 @@
 
 #include "dialogue/command_words.h"
 #include "dialogue/number_parse.h"
+#include "platform/language/text_format.h"
+#include "platform/language/translation.h"
 
 namespace parayagi {
 
@@ -21,15 +23,17 @@ bool ArgumentCheck::AllGiven(const CommandWords& words,
 std::optional<double> ArgumentCheck::Real(std::string_view name,
                                           const std::optional<std::string>& word) {
   if (!word) {
-    Refuse(name, "fehlt.");
+    Refuse(name, Tr("fehlt."));
     return std::nullopt;
   }
   const std::string number = WithDecimalPoint(*word);
   const std::optional<double> value = ParseRealWord(number);
   if (!value && IsRealWordForm(number)) {
-    Refuse(name, "\"" + *word + "\" liegt außerhalb des Zahlenbereichs (Betrag höchstens 1.7E38).");
+    Refuse(name, parayagi::Format(
+                     Tr("\"%s\" liegt außerhalb des Zahlenbereichs (Betrag höchstens 1.7E38)."),
+                     {*word}));
   } else if (!value) {
-    Refuse(name, "\"" + *word + "\" ist keine Zahl.");
+    Refuse(name, parayagi::Format(Tr("\"%s\" ist keine Zahl."), {*word}));
   }
   return value;
 }
@@ -37,11 +41,11 @@ std::optional<double> ArgumentCheck::Real(std::string_view name,
 std::optional<std::int16_t> ArgumentCheck::Integer(std::string_view name,
                                                    const std::optional<std::string>& word) {
   if (!word) {
-    Refuse(name, "fehlt.");
+    Refuse(name, Tr("fehlt."));
     return std::nullopt;
   }
   const std::optional<std::int16_t> value = ParseIntegerWord(*word);
-  if (!value) Refuse(name, "\"" + *word + "\" ist keine ganze Zahl.");
+  if (!value) Refuse(name, parayagi::Format(Tr("\"%s\" ist keine ganze Zahl."), {*word}));
   return value;
 }
 
@@ -49,7 +53,7 @@ std::optional<std::uint64_t> ArgumentCheck::Count(std::string_view name,
                                                   const std::optional<std::string>& word,
                                                   std::uint64_t lowest, std::uint64_t highest) {
   if (!word) {
-    Refuse(name, "fehlt.");
+    Refuse(name, Tr("fehlt."));
     return std::nullopt;
   }
   const std::optional<std::uint64_t> value = ParseCountWord(*word);
@@ -60,10 +64,10 @@ std::optional<std::uint64_t> ArgumentCheck::Count(std::string_view name,
                                       : std::string_view(*word);
   const bool whole = !digits.empty() && digits.find_first_not_of("0123456789") == std::string::npos;
   if (whole) {
-    Refuse(name, "muss zwischen " + std::to_string(lowest) + " und " + std::to_string(highest) +
-                     " liegen.");
+    Refuse(name, parayagi::Format(Tr("muss zwischen %s und %s liegen."),
+                                  {std::to_string(lowest), std::to_string(highest)}));
   } else {
-    Refuse(name, "\"" + *word + "\" ist keine ganze Zahl.");
+    Refuse(name, parayagi::Format(Tr("\"%s\" ist keine ganze Zahl."), {*word}));
   }
   return std::nullopt;
 }
@@ -78,24 +82,27 @@ bool ArgumentCheck::Missing(const std::vector<std::string>& names) {
   if (names.empty()) return true;
   if (names.size() == 1) {
     const std::size_t space = names[0].find(' ');
-    if (space == std::string::npos) return Refuse(names[0], "fehlt.");
-    return Refuse(names[0].substr(0, space), "fehlt" + names[0].substr(space) + ".");
+    if (space == std::string::npos) return Refuse(names[0], Tr("fehlt."));
+    // "--depth (oder --fit DATEI)": the hint after the verb.
+    return Refuse(
+        names[0].substr(0, space),
+        parayagi::Format(Tr("fehlt %s."), {std::string_view(names[0]).substr(space + 1)}));
   }
   std::string joined = names[0];
-  for (std::size_t i = 1; i < names.size(); ++i) {
-    joined += (i + 1 == names.size() ? " und " : ", ") + names[i];
-  }
-  return Refuse(joined, "fehlen.");
+  for (std::size_t i = 1; i + 1 < names.size(); ++i) joined += ", " + names[i];
+  return Refuse(parayagi::Format(Tr("%s und %s"), {joined, names.back()}), Tr("fehlen."));
 }
 
 std::optional<ReportFormat> ArgumentCheck::Format(const std::optional<std::string>& word) {
   if (!word) return ReportFormat::kText;
   const std::optional<ReportFormat> format = ReportFormatByName(*word);
-  if (!format) Refuse("--format", "\"" + *word + "\" gibt es nicht (text, csv oder json).");
+  if (!format)
+    Refuse("--format",
+           parayagi::Format(Tr("\"%s\" gibt es nicht (text, csv oder json)."), {*word}));
   return format;
 }
 
-CommandOption FormatOption() { return {"--format", "FORMAT", "text (Vorgabe), csv oder json"}; }
+CommandOption FormatOption() { return {"--format", "FORMAT", N_("text (Vorgabe), csv oder json")}; }
 
 bool ArgumentCheck::Refuse(std::string_view name, std::string_view text) {
   err_ << "parayagi " << command_ << ": " << name << ' ' << text << '\n';

@@ -14,9 +14,11 @@
 namespace parayagi {
 
 struct CommandOption {
-  std::string name;        // "--diameter"
+  std::string name;  // "--diameter"
+  // German, marked with N_ where a word has its English; --help shows them in the language
+  // spoken.
   std::string value_name;  // "M"; empty for a flag that takes no value
-  std::string help;        // German, for the command's --help
+  std::string help;
 };
 
 // The words given, by option name; a flag given is present with no word.
@@ -42,10 +44,11 @@ class CommandWords {
 struct CommandContext {
   std::ostream& out;
   std::ostream& err;
-  std::string path_variable;      // PATH, where helper programs such as nec2c are looked for
-  int out_fd = -1;                // the descriptor behind `out`, for pictures; -1: none
-  std::string graphics = "auto";  // PARAYAGI_GRAPHICS, how pictures are shown on a terminal
-  int err_terminal_fd = -1;       // the terminal behind `err`, for progress lines; -1: none
+  std::string path_variable;         // PATH, where helper programs such as nec2c are looked for
+  int out_fd = -1;                   // the descriptor behind `out`, for pictures; -1: none
+  std::string graphics = "auto";     // PARAYAGI_GRAPHICS, how pictures are shown on a terminal
+  int err_terminal_fd = -1;          // the terminal behind `err`, for progress lines; -1: none
+  std::string program = "parayagi";  // name and version, for the files a command writes
 };
 
 // The --format option every command takes.

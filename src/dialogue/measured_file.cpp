@@ -7,34 +7,15 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <charconv>
-#include <cmath>
 #include <optional>
 
+#include "dialogue/text_fields.h"
+#include "platform/language/text_format.h"
+#include "platform/language/translation.h"
 #include "platform/process/system_error_text.h"
 
 namespace parayagi {
 namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-std::string_view Trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\r");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
-
-std::optional<double> Number(std::string_view field, bool decimal_comma) {
-  std::string word(Trimmed(field));
-  if (decimal_comma) {
-    for (char& c : word) c = c == ',' ? '.' : c;
-  }
-  double value = 0;
-  const char* end = word.data() + word.size();
-  const auto [stop, error] = std::from_chars(word.data(), end, value);
-  if (error != std::errc() || stop != end || word.empty() || !std::isfinite(value)) return {};
-  return value;
-}
 
 // A line's fields by its separator, and whether a comma in them is a decimal comma.
 struct Fields {
@@ -62,7 +43,7 @@ std::optional<std::vector<double>> Row(const Fields& fields, std::size_t columns
   if (fields.words.size() != columns) return {};
   std::vector<double> row;
   for (const std::string_view word : fields.words) {
-    const std::optional<double> value = Number(word, fields.decimal_comma);
+    const std::optional<double> value = FieldNumber(word, fields.decimal_comma);
     if (!value) return {};
     row.push_back(*value);
   }
@@ -80,20 +61,20 @@ bool IsHeader(const Fields& fields, std::string_view line) {
   });
   if (controls) return false;
   return letters && std::none_of(fields.words.begin(), fields.words.end(), [&](std::string_view w) {
-           return Number(w, fields.decimal_comma).has_value();
+           return FieldNumber(w, fields.decimal_comma).has_value();
          });
 }
 
 // Why a file of this kind holds no points; empty for the kinds that are read.
 std::string KindRefusal(mode_t mode) {
-  if (S_ISDIR(mode)) return "ist ein Verzeichnis, keine Datei.";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "ist ein Gerät, keine Datei.";
-  if (S_ISSOCK(mode)) return "ist ein Socket, keine Datei.";
+  if (S_ISDIR(mode)) return std::string(Tr("ist ein Verzeichnis, keine Datei."));
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return std::string(Tr("ist ein Gerät, keine Datei."));
+  if (S_ISSOCK(mode)) return std::string(Tr("ist ein Socket, keine Datei."));
   return {};
 }
 
 ReadRefusal Unreadable(int error) {
-  return ReadRefusal{"lässt sich nicht lesen: " + SystemErrorText(error) + "."};
+  return ReadRefusal{Format(Tr("lässt sich nicht lesen: %s."), {SystemErrorText(error)})};
 }
 
 }  // namespace
@@ -130,8 +111,8 @@ std::variant<std::string, ReadRefusal> ReadMeasuredFile(const std::string& path)
     text.append(buffer, static_cast<std::size_t>(got));
     if (text.size() > kMostMeasuredBytes) {
       close(fd);
-      return ReadRefusal{"ist größer als 1 MB (höchstens " + std::to_string(kMostMeasuredBytes) +
-                         " Bytes)."};
+      return ReadRefusal{Format(Tr("ist größer als 1 MB (höchstens %s Bytes)."),
+                                {std::to_string(kMostMeasuredBytes)})};
     }
   }
   close(fd);
@@ -142,32 +123,26 @@ std::variant<std::vector<std::vector<double>>, ReadRefusal> ReadNumberRows(std::
                                                                            std::size_t columns,
                                                                            std::string_view names,
                                                                            std::size_t most_rows) {
-  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   std::vector<std::vector<double>> rows;
   bool first = true;
-  int line_number = 0;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t stop = std::min(text.find('\n', start), text.size());
-    std::string_view line = text.substr(start, stop - start);
-    start = stop + 1;
-    ++line_number;
-    line = Trimmed(line.substr(0, line.find('#')));
+  for (const TextLine& text_line : TextLines(text)) {
+    const int line_number = text_line.Number;
+    const std::string_view line = Trimmed(text_line.Text.substr(0, text_line.Text.find('#')));
     if (line.empty()) continue;
     const Fields fields = Split(line);
     std::optional<std::vector<double>> row = Row(fields, columns);
     if (row) {
       if (rows.size() == most_rows) {
-        return ReadRefusal{"Mehr als " + std::to_string(most_rows) +
-                           " Messpunkte nimmt die Anpassung nicht."};
+        return ReadRefusal{Format(Tr("Mehr als %s Messpunkte nimmt die Anpassung nicht."),
+                                  {std::to_string(most_rows)})};
       }
       rows.push_back(std::move(*row));
     } else if (!first || !IsHeader(fields, line)) {
-      return ReadRefusal{"Zeile " + std::to_string(line_number) +
-                         (first ? " ist weder eine Kopfzeile noch ein Messpunkt"
-                                : std::string(" enthält nicht genau ") +
-                                      (columns == 2 ? "zwei" : "drei") + " Zahlen") +
-                         " (" + std::string(names) + ")."};
+      const std::string_view pattern =
+          first          ? Tr("Zeile %s ist weder eine Kopfzeile noch ein Messpunkt (%s).")
+          : columns == 2 ? Tr("Zeile %s enthält nicht genau zwei Zahlen (%s).")
+                         : Tr("Zeile %s enthält nicht genau drei Zahlen (%s).");
+      return ReadRefusal{Format(pattern, {std::to_string(line_number), names})};
     }
     first = false;
   }

@@ -1,5 +1,6 @@
 #pragma once
-// A file of measured points, as the calculators' fits read it: its text read with a limit (a
+// A file of measured points, as the calculators' fits read it (and the Yagi's --design its
+// antenna): its text read with a limit (a
 // regular file or a pipe of at most kMostMeasuredBytes; a directory, a device or a socket is
 // refused by what it is, before anything is read from it), and its rows of numbers. Commas,
 // semicolons, tabs or spaces separate; with semicolons, tabs or spaces a decimal comma is read
@@ -14,7 +15,7 @@
 
 namespace parayagi {
 
-// A refusal: a German sentence for the user.
+// A refusal: a sentence for the user, in the language spoken.
 struct ReadRefusal {
   std::string Reason;
 };
@@ -26,7 +27,7 @@ inline constexpr std::size_t kMostMeasuredBytes = 1000000;
 std::variant<std::string, ReadRefusal> ReadMeasuredFile(const std::string& path);
 
 // Rows of exactly `columns` numbers (2 or 3), at most `most_rows` of them; `names` says what
-// they are in a refusal: "Radius und Tiefe in cm".
+// they are in a refusal, in the language spoken: "Radius und Tiefe in cm".
 std::variant<std::vector<std::vector<double>>, ReadRefusal> ReadNumberRows(std::string_view text,
                                                                            std::size_t columns,
                                                                            std::string_view names,

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdio>
 
+#include "platform/language/translation.h"
+
 namespace parayagi {
 namespace {
 
@@ -136,6 +138,12 @@ std::string GermanNumber(double value, int decimals) {
   std::string text = digits;
   std::replace(text.begin(), text.end(), '.', ',');
   if (text.find_first_not_of("-0,") == std::string::npos && text.front() == '-') text.erase(0, 1);
+  return text;
+}
+
+std::string LocalNumber(double value, int decimals) {
+  std::string text = GermanNumber(value, decimals);
+  if (CurrentLanguage() == Language::kEnglish) std::replace(text.begin(), text.end(), ',', '.');
   return text;
 }
 

@@ -23,6 +23,10 @@ std::string GermanNumber(double value, int decimals);
 // 1296,000.
 std::string ShortGermanNumber(double value, int most_decimals);
 
+// A number inside a text in the language spoken: as GermanNumber in German, with a decimal
+// point in English.
+std::string LocalNumber(double value, int decimals);
+
 // The decimals `value` needs, at most `most`: 1 for 144.3, 0 for 1296.
 int DecimalsNeeded(double value, int most);
 

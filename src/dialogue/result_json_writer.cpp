@@ -4,6 +4,7 @@
 
 #include "dialogue/result_numbers.h"
 #include "dialogue/result_writers.h"
+#include "platform/language/translation.h"
 
 namespace parayagi {
 namespace {
@@ -62,7 +63,9 @@ Json GroupJson(const ResultGroup& group) {
 }  // namespace
 
 void WriteResultsJson(std::ostream& out, const Results& results) {
-  Json json = {{"format_version", kResultsFormatVersion}, {"calculator", results.calculator}};
+  Json json = {{"format_version", kResultsFormatVersion},
+               {"calculator", results.calculator},
+               {"language", LanguageCode(CurrentLanguage())}};
   json.update(GroupJson(results.top));
   out << json.dump(2) << '\n';
 }

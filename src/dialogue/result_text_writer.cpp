@@ -10,6 +10,8 @@
 
 #include "dialogue/number_format.h"
 #include "dialogue/result_writers.h"
+#include "platform/language/text_format.h"
+#include "platform/language/translation.h"
 
 namespace parayagi {
 namespace {
@@ -59,24 +61,28 @@ std::string Wrapped(std::string_view text, std::size_t first, std::size_t rest) 
   return lines + line + '\n';
 }
 
+std::string NotComputed(const std::string& reason) {
+  return Format(Tr("nicht berechnet (%s)"), {reason});
+}
+
 std::string ValueText(const ResultValue& value, int decimals) {
   return std::visit(
       [decimals](const auto& v) -> std::string {
         using T = std::decay_t<decltype(v)>;
         if constexpr (std::is_same_v<T, Missing>) {
-          return "nicht berechnet (" + v.reason + ")";
+          return NotComputed(v.reason);
         } else if constexpr (std::is_same_v<T, double>) {
-          if (std::isinf(v)) return "unendlich";
+          if (std::isinf(v)) return std::string(Tr("unendlich"));
           if (std::isnan(v)) return "-";
           return FormatReal(v, 0, decimals);
         } else if constexpr (std::is_same_v<T, long long>) {
           return std::to_string(v);
         } else if constexpr (std::is_same_v<T, bool>) {
-          return v ? "ja" : "nein";
+          return std::string(v ? Tr("ja") : Tr("nein"));
         } else if constexpr (std::is_same_v<T, std::string>) {
           return v;
         } else {
-          return v.empty() ? std::string("keine") : std::string();
+          return v.empty() ? std::string(Tr("keine")) : std::string();
         }
       },
       value);
@@ -224,8 +230,7 @@ void WriteGroup(std::ostream& out, const ResultGroup& group) {
   if (!group.notes.empty()) out << '\n';
   for (const ResultGroup& inner : group.groups) {
     if (inner.missing) {
-      out << Wrapped(inner.title + ": nicht berechnet (" + inner.missing->reason + ")", 0, 0)
-          << '\n';
+      out << Wrapped(inner.title + ": " + NotComputed(inner.missing->reason), 0, 0) << '\n';
       continue;
     }
     WriteUnderlined(out, inner.title, '-');

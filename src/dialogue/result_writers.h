@@ -10,8 +10,8 @@
 
 namespace parayagi {
 
-// A German text: title, quantities as "label : value unit" (a list's items on lines of their
-// own), tables in columns, groups under their headings, notes; no line wider than
+// A text in the language spoken: title, quantities as "label : value unit" (a list's items on lines
+// of their own), tables in columns, groups under their headings, notes; no line wider than
 // kTextColumns where words allow: notes and items wrap at spaces, a table too wide is split
 // into parts by columns, each repeating the columns that name its rows.
 inline constexpr std::size_t kTextColumns = 80;
@@ -24,7 +24,8 @@ void WriteResultsText(std::ostream& out, const Results& results);
 // quantities.
 void WriteResultsCsv(std::ostream& out, const Results& results, std::string_view table = {});
 
-// JSON: "format_version", "calculator", the quantities, tables as arrays of objects, groups
+// JSON: "format_version", "calculator", "language" (of its reasons, notes and words: "de" or
+// "en"), the quantities, tables as arrays of objects, groups
 // as nested objects, a missing group as null beside "<key>_reason".
 void WriteResultsJson(std::ostream& out, const Results& results);
 

@@ -4,13 +4,19 @@
 // a new output or a new calculator touches no writer.
 //
 // Keys carry their unit as the JSON and CSV names do ("gain_dbi", "length_cm"); labels and
-// units are what the German text shows.
+// units are what the text shows, in the language spoken when the record was made.
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
+
+#include "platform/language/translation.h"
 
 namespace parayagi {
 
@@ -75,7 +81,24 @@ inline ResultGroup MissingGroup(std::string key, std::string title, std::string 
 
 // A real that may be infinite (an SWR of a feed that reflects everything): missing then.
 inline ResultValue FiniteValue(double value) {
-  return std::isfinite(value) ? ResultValue(value) : ResultValue(Missing{"unendlich"});
+  return std::isfinite(value) ? ResultValue(value)
+                              : ResultValue(Missing{std::string(Tr("unendlich"))});
+}
+
+// The texts of a record come in the language spoken, as Tr gives them; these take them so.
+inline Quantity Labelled(std::string key, std::string_view label, std::string_view unit,
+                         ResultValue value, int decimals) {
+  return {std::move(key), std::string(label), std::string(unit), std::move(value), decimals};
+}
+inline Missing Because(std::string_view reason) { return Missing{std::string(reason)}; }
+// A note of several lines: `text` split at its line breaks, a note each, so that a translation
+// breaks its lines where its own words fall.
+inline void AddLines(std::vector<std::string>& notes, std::string_view text) {
+  for (std::size_t start = 0; start <= text.size();) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    notes.emplace_back(text.substr(start, end - start));
+    start = end + 1;
+  }
 }
 
 struct Results {

@@ -10,6 +10,8 @@
 #include "nec/model_run.h"
 #include "nec/nec_deck.h"
 #include "nec/parallel_runs.h"
+#include "platform/language/text_format.h"
+#include "platform/language/translation.h"
 #include "platform/process/file_replace.h"
 
 namespace parayagi {
@@ -17,10 +19,10 @@ namespace parayagi {
 const std::vector<CommandOption>& HelixOptions() {
   static const std::vector<CommandOption> options = {
       {"--feed-frequency", "MHZ",
-       "mit --feed helix: Frequenz der Wendel in MHz\n(Vorgabe: --frequency)"},
-      {"--sense", "SINN",
-       "mit --feed helix: right (Vorgabe, rechts-\ndrehend) oder left (linksdrehend)"},
-      {"--nec", "DATEI", "mit --feed helix: NEC-2-Kartenliste der\nWendel in DATEI"},
+       N_("mit --feed helix: Frequenz der Wendel in MHz\n(Vorgabe: --frequency)")},
+      {"--sense", N_("SINN"),
+       N_("mit --feed helix: right (Vorgabe, rechts-\ndrehend) oder left (linksdrehend)")},
+      {"--nec", N_("DATEI"), N_("mit --feed helix: NEC-2-Kartenliste der\nWendel in DATEI")},
   };
   return options;
 }
@@ -30,7 +32,7 @@ HelixWords CheckHelixWords(const CommandWords& words, ArgumentCheck& check, bool
   if (!helix) {
     for (const CommandOption& option : HelixOptions()) {
       if (words.Has(option.name)) {
-        check.Refuse(option.name, "geht nur mit --feed helix.");
+        check.Refuse(option.name, Tr("geht nur mit --feed helix."));
         return {false, std::nullopt};
       }
     }
@@ -42,14 +44,14 @@ HelixWords CheckHelixWords(const CommandWords& words, ArgumentCheck& check, bool
         check.Real("--feed-frequency", words.Word("--feed-frequency"));
     if (!frequency) return {false, std::nullopt};
     if (!(*frequency > 0)) {
-      check.Refuse("--feed-frequency", "muss größer als 0 sein.");
+      check.Refuse("--feed-frequency", Tr("muss größer als 0 sein."));
       return {false, std::nullopt};
     }
     request.FrequencyMhz = *frequency;
   }
   if (const std::optional<std::string> sense = words.Word("--sense")) {
     if (*sense != "right" && *sense != "left") {
-      check.Refuse("--sense", "\"" + *sense + "\" gibt es nicht: right oder left.");
+      check.Refuse("--sense", Format(Tr("\"%s\" gibt es nicht: right oder left."), {*sense}));
       return {false, std::nullopt};
     }
     request.Sense = *sense == "right" ? HelixSense::kRight : HelixSense::kLeft;
@@ -79,22 +81,25 @@ HelixPart RunHelixFeed(const HelixRequest& request, double wanted_10db_deg, cons
     feed = DesignHelixFeed(request.FrequencyMhz, request.Sense, wanted_10db_deg,
                            context.path_variable);
   } catch (const EndingDuringRuns& ending) {
-    context.err << prefix << "abgebrochen (SIG" << sigabbrev_np(ending.signal) << ").\n";
-    return {MissingGroup(kHelixGroupKey, title, "abgebrochen"), kSignalStatusBase + ending.signal,
-            true};
+    context.err << prefix << Format(Tr("abgebrochen (SIG%s)."), {sigabbrev_np(ending.signal)})
+                << '\n';
+    return {MissingGroup(kHelixGroupKey, title, std::string(Tr("abgebrochen"))),
+            kSignalStatusBase + ending.signal, true};
   }
   if (feed.Result != NecRun::Outcome::kAnalysed) {
     const bool missing = feed.Result == NecRun::Outcome::kProgramMissing;
     context.err << prefix << (missing ? kNeedsNec2c : feed.Problem) << '\n';
-    return {
-        MissingGroup(kHelixGroupKey, title, missing ? "nec2c ist nicht installiert" : feed.Problem),
-        kAnalysisStatus, false};
+    return {MissingGroup(kHelixGroupKey, title,
+                         missing ? std::string(Tr("nec2c ist nicht installiert")) : feed.Problem),
+            kAnalysisStatus, false};
   }
   if (request.NecFile) {
     const std::string deck = NecDeck(HelixModel(feed.Design), HelixSweeps(feed.Design));
     if (const std::string problem = ReplaceFile(*request.NecFile, deck); !problem.empty()) {
-      context.err << "parayagi " << command << ": --nec \"" << *request.NecFile
-                  << "\" lässt sich nicht schreiben: " << problem << ".\n";
+      context.err << "parayagi " << command << ": --nec "
+                  << Format(Tr("\"%s\" lässt sich nicht schreiben: %s."),
+                            {*request.NecFile, problem})
+                  << '\n';
       return {MissingGroup(kHelixGroupKey, title, problem), kWriteFailedStatus, true};
     }
   }

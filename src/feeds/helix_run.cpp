@@ -7,6 +7,7 @@
 #include "feeds/helix_deck.h"
 #include "nec/antenna_figures.h"
 #include "nec/parallel_runs.h"
+#include "platform/language/translation.h"
 
 namespace parayagi {
 namespace {
@@ -81,7 +82,7 @@ HelixFeed DesignHelixFeed(double frequency_mhz, HelixSense sense, double wanted_
   }
   if (!nearest) {
     feed.Result = NecRun::Outcome::kFailed;
-    feed.Problem = "das Diagramm der Wendel fällt in nec2c nicht um 10 dB ab";
+    feed.Problem = Tr("das Diagramm der Wendel fällt in nec2c nicht um 10 dB ab");
     feed.Design = designs.front();
     return feed;
   }

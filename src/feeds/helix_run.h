@@ -31,7 +31,7 @@ std::optional<HelixFigures> HelixFiguresOf(const SweepStep& step, const HelixDes
 
 struct HelixFeed {
   NecRun::Outcome Result;  // kAnalysed: every figure below is there
-  std::string Problem;     // with kFailed, one German line
+  std::string Problem;     // with kFailed, one line in the language spoken
   HelixDesign Design;
   HelixFigures Figures;
   double WantedBeamWidth10DbDeg;

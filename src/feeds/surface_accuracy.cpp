@@ -4,6 +4,9 @@
 #include <numbers>
 #include <string>
 
+#include "platform/language/text_format.h"
+#include "platform/language/translation.h"
+
 namespace parayagi {
 
 double RuzeEfficiency(double rms_mm, double wavelength_mm) {
@@ -13,21 +16,22 @@ double RuzeEfficiency(double rms_mm, double wavelength_mm) {
 
 std::vector<Quantity> FitDeviationQuantities(double rms_mm, const std::optional<double>& sigma_mm,
                                              double max_mm, double wavelength_mm, int unknowns,
-                                             const char* no_sigma) {
+                                             std::string_view no_sigma) {
   const auto estimated = [&](auto figure) -> ResultValue {
-    if (!sigma_mm) return Missing{no_sigma};
+    if (!sigma_mm) return Because(no_sigma);
     return figure(*sigma_mm);
   };
   return {
-      {"rms_deviation_mm", "Abweichung rms", "mm", rms_mm, 3},
-      {"surface_sigma_mm",
-       "Oberflächenfehler rms, geschätzt (n - " + std::to_string(unknowns) + ")", "mm",
-       estimated([](double sigma) { return sigma; }), 3},
-      {"max_deviation_mm", "größte Abweichung", "mm", max_mm, 3},
-      {"ruze_loss_db", "Verlust durch den Oberflächenfehler (Ruze)", "dB",
-       estimated(
-           [&](double sigma) { return -10 * std::log10(RuzeEfficiency(sigma, wavelength_mm)); }),
-       2},
+      Labelled("rms_deviation_mm", Tr("Abweichung rms"), "mm", rms_mm, 3),
+      Labelled("surface_sigma_mm",
+               Format(Tr("Oberflächenfehler rms, geschätzt (n - %s)"), {std::to_string(unknowns)}),
+               "mm", estimated([](double sigma) { return sigma; }), 3),
+      Labelled("max_deviation_mm", Tr("größte Abweichung"), "mm", max_mm, 3),
+      Labelled("ruze_loss_db", Tr("Verlust durch den Oberflächenfehler (Ruze)"), "dB",
+               estimated([&](double sigma) {
+                 return -10 * std::log10(RuzeEfficiency(sigma, wavelength_mm));
+               }),
+               2),
   };
 }
 

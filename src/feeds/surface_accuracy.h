@@ -3,6 +3,7 @@
 // a fit to measured points show that error.
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "dialogue/results.h"
@@ -17,6 +18,6 @@ double RuzeEfficiency(double rms_mm, double wavelength_mm);
 // residual, and the loss that error costs by Ruze.
 std::vector<Quantity> FitDeviationQuantities(double rms_mm, const std::optional<double>& sigma_mm,
                                              double max_mm, double wavelength_mm, int unknowns,
-                                             const char* no_sigma);
+                                             std::string_view no_sigma);
 
 }  // namespace parayagi

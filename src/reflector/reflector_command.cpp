@@ -12,6 +12,8 @@
 #include "dialogue/measured_file.h"
 #include "dialogue/number_parse.h"
 #include "feeds/helix_request.h"
+#include "platform/language/text_format.h"
+#include "platform/language/translation.h"
 #include "reflector/dialogue/reflector_design.h"
 #include "reflector/dialogue/reflector_entry_checks.h"
 #include "reflector/dish/dish_geometry.h"
@@ -19,6 +21,7 @@
 #include "reflector/dish/dish_template.h"
 #include "reflector/dish/fit_residual_chart.h"
 #include "reflector/dish/measured_points_csv.h"
+#include "reflector/dish/printed_number.h"
 #include "reflector/dish/unit_slips.h"
 #include "reflector/results/reflector_results.h"
 
@@ -29,23 +32,23 @@ bool InRange(double value) { return std::isfinite(value) && std::fabs(value) <= 
 
 // Values that extreme entries push beyond the range of a real, each with the argument to blame.
 bool ResultsInRange(const ReflectorDesign& design, ArgumentCheck& check) {
-  if (!InRange(design.RadiusCm)) return check.Refuse("--diameter", "ist zu groß.");
-  if (!InRange(design.FocalLengthCm)) return check.Refuse("--focal-length", "ist zu groß.");
+  if (!InRange(design.RadiusCm)) return check.Refuse("--diameter", Tr("ist zu groß."));
+  if (!InRange(design.FocalLengthCm)) return check.Refuse("--focal-length", Tr("ist zu groß."));
   // Only the rows the dish reaches are written.
   for (int row = 0; row <= LastProfileRow(design); ++row) {
     if (!InRange(design.Profile[static_cast<std::size_t>(row)].Depth)) {
-      return check.Refuse("--focal-length", "ist zu klein.");
+      return check.Refuse("--focal-length", Tr("ist zu klein."));
     }
   }
   const DishGeometry dish = MeasureDish(design);
   if (!InRange(dish.RimDepthCm)) {
-    return check.Refuse("--focal-length", "ist zu klein für diesen Durchmesser.");
+    return check.Refuse("--focal-length", Tr("ist zu klein für diesen Durchmesser."));
   }
   if (!InRange(dish.FOverD)) {
-    return check.Refuse("--diameter", "ist zu klein für diese Brennweite.");
+    return check.Refuse("--diameter", Tr("ist zu klein für diese Brennweite."));
   }
   if (!InRange(design.BeamWidth)) {
-    return check.Refuse("--frequency", "ist zu klein für diesen Durchmesser.");
+    return check.Refuse("--frequency", Tr("ist zu klein für diesen Durchmesser."));
   }
   return true;
 }
@@ -100,7 +103,7 @@ std::optional<MeasuredDish> MeasureFromFile(ArgumentCheck& check, const std::str
 bool NothingMissing(ArgumentCheck& check, const CommandWords& words) {
   return check.AllGiven(
       words, {{"--diameter", {"--fit"}},
-              {"--focal-length", {"--depth", "--fit"}, "oder --depth M oder --fit DATEI"},
+              {"--focal-length", {"--depth", "--fit"}, Tr("oder --depth M oder --fit DATEI")},
               {"--frequency"}});
 }
 
@@ -110,7 +113,7 @@ bool OneFocalLengthSource(ArgumentCheck& check, const CommandWords& words) {
   for (const char* name : {"--focal-length", "--depth", "--fit"}) {
     if (!words.Has(name)) continue;
     if (given) {
-      return check.Refuse(name, std::string("geht nicht zusammen mit ") + given + ".");
+      return check.Refuse(name, Format(Tr("geht nicht zusammen mit %s."), {given}));
     }
     given = name;
   }
@@ -133,7 +136,7 @@ std::optional<DishOptions> CheckDishOptions(ArgumentCheck& check, const CommandW
   const std::optional<double> taper = check.RealOr(words, "--edge-taper", 10);
   if (!taper) return std::nullopt;
   if (!(*taper > 0)) {
-    check.Refuse("--edge-taper", "muss größer als 0 sein.");
+    check.Refuse("--edge-taper", Tr("muss größer als 0 sein."));
     return std::nullopt;
   }
   // Measured points tell the surface's rms better than a guess, where there are more of
@@ -143,24 +146,24 @@ std::optional<DishOptions> CheckDishOptions(ArgumentCheck& check, const CommandW
   const std::optional<double> rms = check.RealOr(words, "--surface-rms", surface_sigma.value_or(0));
   if (!rms) return std::nullopt;
   if (!(*rms >= 0)) {
-    check.Refuse("--surface-rms", "darf nicht negativ sein.");
+    check.Refuse("--surface-rms", Tr("darf nicht negativ sein."));
     return std::nullopt;
   }
   // A random error of the surface is smaller than the dish it lies on.
   if (!(*rms <= diameter * 1000)) {
-    check.Refuse("--surface-rms", "ist größer als der Durchmesser des Spiegels (rms in mm).");
+    check.Refuse("--surface-rms", Tr("ist größer als der Durchmesser des Spiegels (rms in mm)."));
     return std::nullopt;
   }
   const std::optional<double> feed = check.RealOr(words, "--feed-diameter", 0);
   if (!feed) return std::nullopt;
   if (!(*feed >= 0 && *feed < diameter)) {
-    check.Refuse("--feed-diameter", "muss zwischen 0 und dem Durchmesser liegen.");
+    check.Refuse("--feed-diameter", Tr("muss zwischen 0 und dem Durchmesser liegen."));
     return std::nullopt;
   }
   const std::optional<double> step = check.RealOr(words, "--step", 5);
   if (!step) return std::nullopt;
   if (!(*step > 0)) {
-    check.Refuse("--step", "muss größer als 0 sein.");
+    check.Refuse("--step", Tr("muss größer als 0 sein."));
     return std::nullopt;
   }
   std::optional<double> can;
@@ -176,12 +179,13 @@ bool CheckCan(ArgumentCheck& check, std::optional<double> can_mm, double frequen
   if (!can_mm) return true;
   const CoffeeCanFeed band = DesignCoffeeCan(frequency_mhz, std::nullopt);
   if (CarriesOnlyTe11(band, *can_mm)) return true;
-  char text[200];
-  std::snprintf(text, sizeof text,
-                "%.4g mm liegt nicht zwischen %.1f und %.1f mm: nur dort läuft bei %.6g MHz "
-                "allein TE11 (darunter nichts, darüber auch TM01).",
-                *can_mm, band.MinInnerDiameterMm, band.MaxInnerDiameterMm, frequency_mhz);
-  return check.Refuse("--can-diameter", text);
+  return check.Refuse(
+      "--can-diameter",
+      Format(
+          Tr("%s mm liegt nicht zwischen %s und %s mm: nur dort läuft bei %s MHz allein TE11 "
+             "(darunter nichts, darüber auch TM01)."),
+          {PrintedNumber("%.4g", *can_mm), PrintedNumber("%.1f", band.MinInnerDiameterMm),
+           PrintedNumber("%.1f", band.MaxInnerDiameterMm), PrintedNumber("%.6g", frequency_mhz)}));
 }
 
 // --template's name and size: its plan, with the run's file and page count set.
@@ -189,11 +193,11 @@ std::optional<TemplatePlan> CheckTemplate(ArgumentCheck& check, const std::strin
                                           const TemplateFigures& figures, DishRun& run) {
   const bool svg = EndsWith(file, ".svg");
   if (!svg && !EndsWith(file, ".pdf")) {
-    check.Refuse("--template", "\"" + file + "\" endet weder auf .svg noch auf .pdf.");
+    check.Refuse("--template", Format(Tr("\"%s\" endet weder auf .svg noch auf .pdf."), {file}));
     return std::nullopt;
   }
   if (!(figures.FocalLengthCm > 0)) {
-    check.Refuse("--template", "braucht eine positive Brennweite.");
+    check.Refuse("--template", Tr("braucht eine positive Brennweite."));
     return std::nullopt;
   }
   const auto planned = PlanTemplate(figures, svg ? TemplateKind::kSvg : TemplateKind::kPdf);
@@ -210,27 +214,30 @@ std::optional<TemplatePlan> CheckTemplate(ArgumentCheck& check, const std::strin
 }  // namespace
 
 const std::vector<CommandOption>& ReflectorOptions() {
+  // The help and the words for values German, translated where --help shows them.
   static const std::vector<CommandOption> options = {
-      {"--diameter", "M", "Durchmesser in Meter, über 0 bis 1000\n(Pflicht, außer mit --fit)"},
-      {"--focal-length", "M", "Brennweite in Meter, nicht 0 (oder --depth\noder --fit)"},
-      {"--depth", "M", "Tiefe in der Mitte in Meter, größer als 0:\nf = D² / (16 Tiefe)"},
-      {"--frequency", "MHZ", "Frequenz in MHz, größer als 0 (Pflicht)"},
-      {"--edge-taper", "DB", "Abfall der Speisung am Randwinkel in dB,\ngrößer als 0 (Vorgabe 10)"},
+      {"--diameter", "M", N_("Durchmesser in Meter, über 0 bis 1000\n(Pflicht, außer mit --fit)")},
+      {"--focal-length", "M", N_("Brennweite in Meter, nicht 0 (oder --depth\noder --fit)")},
+      {"--depth", "M", N_("Tiefe in der Mitte in Meter, größer als 0:\nf = D² / (16 Tiefe)")},
+      {"--frequency", "MHZ", N_("Frequenz in MHz, größer als 0 (Pflicht)")},
+      {"--edge-taper", "DB",
+       N_("Abfall der Speisung am Randwinkel in dB,\ngrößer als 0 (Vorgabe 10)")},
       {"--surface-rms", "MM",
-       "Oberflächenfehler rms in mm (Vorgabe 0,\nmit --fit aus den Messpunkten geschätzt)"},
-      {"--feed-diameter", "M", "Durchmesser der Speisung vor dem Spiegel\nin Meter (Vorgabe 0)"},
-      {"--step", "CM", "Schritt des Tiefenprofils in cm (Vorgabe 5)"},
-      {"--template", "DATEI",
-       "Schablone 1:1 als DATEI.svg (ein Blatt)\noder DATEI.pdf (A4-Seiten)"},
-      {"--fit", "DATEI",
-       "Messpunkte (Radius, Tiefe in cm je Zeile,\nhöchstens 10000 Punkte und 1 MB):\nBrennweite "
-       "des Spiegels anpassen"},
-      {"--plot-file", "DATEI",
-       "mit --fit: Abweichungen über dem Radius als\nDATEI.png, .svg oder .pdf"},
+       N_("Oberflächenfehler rms in mm (Vorgabe 0,\nmit --fit aus den Messpunkten geschätzt)")},
+      {"--feed-diameter", "M",
+       N_("Durchmesser der Speisung vor dem Spiegel\nin Meter (Vorgabe 0)")},
+      {"--step", "CM", N_("Schritt des Tiefenprofils in cm (Vorgabe 5)")},
+      {"--template", N_("DATEI"),
+       N_("Schablone 1:1 als DATEI.svg (ein Blatt)\noder DATEI.pdf (A4-Seiten)")},
+      {"--fit", N_("DATEI"),
+       N_("Messpunkte (Radius, Tiefe in cm je Zeile,\nhöchstens 10000 Punkte und 1 MB):\n"
+          "Brennweite des Spiegels anpassen")},
+      {"--plot-file", N_("DATEI"),
+       N_("mit --fit: Abweichungen über dem Radius als\nDATEI.png, .svg oder .pdf")},
       {"--can-diameter", "MM",
-       "Innendurchmesser Ihrer Dose in mm\n(Vorgabe: Mitte des TE11-Bereichs)"},
-      {"--feed", "ART",
-       "can (Vorgabe): eine Dose als Speisung;\nhelix: eine Wendel, mit nec2c nachgerechnet"},
+       N_("Innendurchmesser Ihrer Dose in mm\n(Vorgabe: Mitte des TE11-Bereichs)")},
+      {"--feed", N_("ART"),
+       N_("can (Vorgabe): eine Dose als Speisung;\nhelix: eine Wendel, mit nec2c nachgerechnet")},
   };
   static const std::vector<CommandOption> all = [] {
     std::vector<CommandOption> joined = options;
@@ -262,7 +269,7 @@ int RunReflectorCommand(const CommandWords& words, CommandContext& context) {
     depth = check.Real("--depth", words.Word("--depth"));
     if (!depth) return kUsageStatus;
     if (!(*depth > 0)) {
-      check.Refuse("--depth", "muss größer als 0 sein.");
+      check.Refuse("--depth", Tr("muss größer als 0 sein."));
       return kUsageStatus;
     }
     focal_length = FocalLengthFromDepth(*diameter, *depth);
@@ -275,11 +282,11 @@ int RunReflectorCommand(const CommandWords& words, CommandContext& context) {
   const std::optional<ReportFormat> format = check.Format(words.Word("--format"));
   if (!format) return kUsageStatus;
   const bool accepted = (CheckReflectorDiameter(*diameter).empty() ||
-                         check.Refuse("--diameter", "muss größer als 0 sein.")) &&
+                         check.Refuse("--diameter", Tr("muss größer als 0 sein."))) &&
                         (CheckReflectorFocalLength(*focal_length).empty() ||
-                         check.Refuse("--focal-length", "darf nicht 0 sein.")) &&
+                         check.Refuse("--focal-length", Tr("darf nicht 0 sein."))) &&
                         (CheckReflectorFrequency(*frequency).empty() ||
-                         check.Refuse("--frequency", "muss größer als 0 sein."));
+                         check.Refuse("--frequency", Tr("muss größer als 0 sein.")));
   if (!accepted) return kUsageStatus;
 
   const std::optional<DishOptions> options = CheckDishOptions(check, words, *diameter, measured);
@@ -293,23 +300,23 @@ int RunReflectorCommand(const CommandWords& words, CommandContext& context) {
   if (!ResultsInRange(run.Design, check)) return kUsageStatus;
   if (!(*diameter <= kLargestDiameterM)) {
     check.Refuse(diameter_from_fit ? "--fit" : "--diameter",
-                 diameter_from_fit ? "ergibt mehr als 1000 m Durchmesser: so große Spiegel gibt "
-                                     "es nicht."
-                                   : "ist größer als 1000 m: so große Spiegel gibt es nicht.");
+                 diameter_from_fit
+                     ? Tr("ergibt mehr als 1000 m Durchmesser: so große Spiegel gibt es nicht.")
+                     : Tr("ist größer als 1000 m: so große Spiegel gibt es nicht."));
     return kUsageStatus;
   }
   if (!(ProfileRowCount(run.Design.RadiusCm, options->StepCm) <= kMostProfileRows)) {
-    check.Refuse("--step", "ist zu klein für diesen Durchmesser.");
+    check.Refuse("--step", Tr("ist zu klein für diesen Durchmesser."));
     return kUsageStatus;
   }
   if (!CheckCan(check, options->CanDiameterMm, *frequency)) return kUsageStatus;
   const std::string feed = words.Word("--feed").value_or("can");
   if (feed != "can" && feed != "helix") {
-    check.Refuse("--feed", "\"" + feed + "\" gibt es hier nicht: can oder helix.");
+    check.Refuse("--feed", Format(Tr("\"%s\" gibt es hier nicht: can oder helix."), {feed}));
     return kUsageStatus;
   }
   if (feed == "helix" && options->CanDiameterMm) {
-    check.Refuse("--can-diameter", "geht nicht zusammen mit --feed helix.");
+    check.Refuse("--can-diameter", Tr("geht nicht zusammen mit --feed helix."));
     return kUsageStatus;
   }
   const HelixWords helix = CheckHelixWords(words, check, feed == "helix", *frequency);
@@ -324,11 +331,12 @@ int RunReflectorCommand(const CommandWords& words, CommandContext& context) {
   }
   const std::optional<std::string> plot_file = words.Word("--plot-file");
   if (plot_file && !measured) {
-    check.Refuse("--plot-file", "braucht --fit DATEI.");
+    check.Refuse("--plot-file", Tr("braucht --fit DATEI."));
     return kUsageStatus;
   }
   if (plot_file && !ChartFileKindOf(*plot_file)) {
-    check.Refuse("--plot-file", "\"" + *plot_file + "\" endet nicht auf .png, .svg oder .pdf.");
+    check.Refuse("--plot-file",
+                 Format(Tr("\"%s\" endet nicht auf .png, .svg oder .pdf."), {*plot_file}));
     return kUsageStatus;
   }
 
@@ -355,15 +363,14 @@ int RunReflectorCommand(const CommandWords& words, CommandContext& context) {
   WorkOutDish(run);
   const std::optional<double> wanted = WantedFeedWidthDeg(run);
   if (helix.Request && !wanted) {
-    check.Refuse("--feed",
-                 "helix: für diesen Spiegel gibt es keine -10-dB-Breite der Speisung "
-                 "(zu tief oder ohne cos^q-Modell).");
+    check.Refuse("--feed", Tr("helix: für diesen Spiegel gibt es keine -10-dB-Breite der Speisung "
+                              "(zu tief oder ohne cos^q-Modell)."));
     return kUsageStatus;
   }
   std::vector<std::string> warnings = ReflectorWarnings(*diameter, *focal_length, *frequency);
   for (std::string& warning : UnitSlipWarnings(run)) warnings.push_back(std::move(warning));
   for (const std::string& warning : warnings) {
-    context.err << "parayagi reflector: Warnung: " << warning << '\n';
+    context.err << "parayagi reflector: " << Format(Tr("Warnung: %s"), {warning}) << '\n';
   }
 
   if (plan) {

@@ -18,16 +18,21 @@
 #include "yagi/check/yagi_plot_output.h"
 #include "yagi/design/cut_list.h"
 #include "yagi/design/dl6wu_design.h"
+#include "yagi/design/drilling_plan.h"
 #include "yagi/design/nec_model_check.h"
 #include "yagi/design/yagi_build.h"
 #include "yagi/design/yagi_run.h"
 #include "yagi/dialogue/yagi_data_entry.h"
 #include "yagi/dialogue/yagi_design.h"
 #include "yagi/dialogue/yagi_frequency_check.h"
+#include "yagi/files/file_build.h"
+#include "yagi/results/drilling_group.h"
 #include "yagi/results/tuning_groups.h"
 #include "yagi/results/yagi_results.h"
 #include "yagi/tuning/design_tuning.h"
 #include "yagi/tuning/tuning_run.h"
+#include "yagi/yagi_file_outputs.h"
+#include "yagi/yagi_file_words.h"
 
 namespace parayagi {
 namespace {
@@ -215,12 +220,76 @@ std::optional<BandEdges> BandWords(ArgumentCheck& check, const std::string& word
   return BandEdges{*low, *high};
 }
 
-std::optional<Request> Check(const CommandWords& words, ArgumentCheck& check) {
-  if (!check.AllGiven(words, {{"--frequency"}, {"--elements"}})) return std::nullopt;
-  const std::optional<double> frequency = check.Real("--frequency", words.Word("--frequency"));
+// The frequency: as given, else the file's.
+std::optional<double> FrequencyWords(const CommandWords& words, ArgumentCheck& check,
+                                     const FileWords& file) {
+  if (!file.Loaded || words.Has("--frequency")) {
+    return check.Real("--frequency", words.Word("--frequency"));
+  }
+  if (file.Loaded->Input.Design.FrequencyMhz > 0) return file.Loaded->Input.Design.FrequencyMhz;
+  check.Refuse("--frequency", "fehlt: " + DesignNamed(*file.Loaded) + " nennt keine Frequenz.");
+  return std::nullopt;
+}
+
+// What the antenna a file gives asks of the other words and of the NEC-2 model; the build of it.
+bool LoadedWords(const CommandWords& words, ArgumentCheck& check, const LoadedDesign& loaded,
+                 bool engine, Request& request) {
+  const DesignFile& design = loaded.Input.Design;
+  if (design.OnBoom) {
+    for (const char* name : {"--boom-diameter", "--mounting"}) {
+      if (words.Has(name)) {
+        return check.Refuse(name, "gilt nicht: " + DesignNamed(loaded) + " nennt den Boom (Zeile " +
+                                      std::to_string(design.BoomLine) + ").");
+      }
+    }
+    request.Options.OnBoom = design.OnBoom;
+  }
+  if (!request.Band && design.Band && !words.Has("--frequency")) request.Band = design.Band;
+  if (const auto refusal = CheckAtFrequency(design.Elements, request.Frequency)) {
+    return check.Refuse(DesignNamed(loaded) + ",",
+                        "Zeile " + std::to_string(refusal->Line) + ": " + refusal->Reason);
+  }
+  // Each element alone as NEC-2 would model it, so that a refusal names its line.
+  for (const FileElement& element : design.Elements) {
+    NecModelCheck nec_model = CheckNecModel(request.Frequency, element.DiameterMm);
+    if (nec_model.refusal.empty()) {
+      nec_model = CheckNecModel(
+          YagiModel{request.Frequency,
+                    {{ElementRole::kDriven, 0, 0, element.LengthMm / 10, element.DiameterMm}}});
+    }
+    if (engine && !nec_model.refusal.empty()) {
+      return check.Refuse(
+          nec_model.argument == "--element-diameter" ? DesignNamed(loaded) + ","
+                                                     : nec_model.argument,
+          nec_model.argument == "--element-diameter"
+              ? "Zeile " + std::to_string(element.Line) + ": das Element " + nec_model.refusal
+              : nec_model.refusal);
+    }
+  }
+  const bool buildable = BuildOfFile(design.Elements, request.Frequency, request.Options.OnBoom,
+                                     false, loaded.Input.LengthsToCut)
+                             .has_value();
+  // Only the file's boom can be too thick here: one the words give is refused before.
+  if (!buildable) {
+    return check.Refuse(DesignNamed(loaded) + ",",
+                        "Zeile " + std::to_string(design.BoomLine) +
+                            ": der Boom ist zu dick: die Boomkorrektur gilt nur unter 0,055 "
+                            "Wellenlängen.");
+  }
+  return true;
+}
+
+std::optional<Request> Check(const CommandWords& words, ArgumentCheck& check,
+                             const FileWords& file) {
+  if (!file.Loaded && !check.AllGiven(words, {{"--frequency"}, {"--elements"}})) {
+    return std::nullopt;
+  }
+  const std::optional<double> frequency = FrequencyWords(words, check, file);
   if (!frequency) return std::nullopt;
   const std::optional<std::int16_t> elements =
-      check.Integer("--elements", words.Word("--elements"));
+      file.Loaded ? std::optional<std::int16_t>(
+                        static_cast<std::int16_t>(file.Loaded->Input.Design.Elements.size()))
+                  : check.Integer("--elements", words.Word("--elements"));
   if (!elements) return std::nullopt;
   const std::optional<ReportFormat> format = check.Format(words.Word("--format"));
   if (!format) return std::nullopt;
@@ -286,8 +355,10 @@ std::optional<Request> Check(const CommandWords& words, ArgumentCheck& check) {
   }
   if (words.Has("--band")) {
     if (!words.Flag("--check") && !request.Plot && !words.Flag("--optimise") &&
-        !words.Has("--tolerance") && !words.Has("--match")) {
-      check.Refuse("--band", "gilt nur für --check, --plot, --optimise, --tolerance und --match.");
+        !words.Has("--tolerance") && !words.Has("--match") && !file.Sheet && !file.Save) {
+      check.Refuse("--band",
+                   "gilt nur für --check, --plot, --sheet, --save, --optimise, --tolerance und "
+                   "--match.");
       return std::nullopt;
     }
     request.Band = BandWords(check, *words.Word("--band"));
@@ -308,12 +379,12 @@ std::optional<Request> Check(const CommandWords& words, ArgumentCheck& check) {
                                GermanNumber(*frequency, DecimalsNeeded(*frequency, 6)) + " MHz).");
     return std::nullopt;
   }
-  if (request.Design == Method::kClassic &&
+  if (!file.Loaded && request.Design == Method::kClassic &&
       (*elements < kMinElements || *elements > kMaxElements)) {
     check.Refuse("--elements", "muss zwischen 3 und 15 liegen.");
     return std::nullopt;
   }
-  if (request.Design == Method::kDl6wu &&
+  if (!file.Loaded && request.Design == Method::kDl6wu &&
       (*elements < kMinDl6wuElements || *elements > kMaxDl6wuElements)) {
     check.Refuse("--elements", "muss mit --method dl6wu zwischen 6 und 40 liegen.");
     return std::nullopt;
@@ -341,12 +412,17 @@ std::optional<Request> Check(const CommandWords& words, ArgumentCheck& check) {
   // What no NEC-2 model holds is refused before the engine runs or a deck is written.
   const bool engine = words.Has("--nec") || words.Flag("--analyse") || words.Flag("--check") ||
                       request.Plot || words.Flag("--optimise") || words.Has("--tolerance") ||
-                      words.Has("--match") || request.Design == Method::kDl6wu;
+                      words.Has("--match") || request.Design == Method::kDl6wu || file.Sheet ||
+                      (file.Loaded && file.Loaded->Input.Design.Match);
   request.Engine = engine;
-  const NecModelCheck nec_model = CheckNecModel(*frequency, request.Options.ElementDiameterMm);
-  if (engine && !nec_model.refusal.empty()) {
-    check.Refuse(nec_model.argument, nec_model.refusal);
-    return std::nullopt;
+  if (file.Loaded) {
+    if (!LoadedWords(words, check, *file.Loaded, engine, request)) return std::nullopt;
+  } else {
+    const NecModelCheck nec_model = CheckNecModel(*frequency, request.Options.ElementDiameterMm);
+    if (engine && !nec_model.refusal.empty()) {
+      check.Refuse(nec_model.argument, nec_model.refusal);
+      return std::nullopt;
+    }
   }
   if (const std::string refusal = NecTimeoutRefusal(); !refusal.empty()) {
     check.Refuse("PARAYAGI_NEC_TIMEOUT", refusal);
@@ -369,24 +445,40 @@ YagiDesign Dimensioned(const Request& request) {
   return design;
 }
 
-// The element list by the method, with what its boom is; none after a refusal: what the cut
-// list cannot cut, a deck outside every kernel, a tolerance that would break the antenna. A
-// gamma-fed driven element is one rod, bonded to the boom like the others.
+// The element list by the method or the file, with what its boom is.
+YagiBuild MethodBuild(const Request& request, const CutOptions& options, const FileWords& file) {
+  if (file.Loaded) {
+    // The file's boom was checked with its words.
+    YagiBuild build =
+        *BuildOfFile(file.Loaded->Input.Design.Elements, request.Frequency, options.OnBoom,
+                     options.DrivenBonded, file.Loaded->Input.LengthsToCut);
+    build.Notes = file.Loaded->Input.Design.Notes;
+    return build;
+  }
+  return request.Design == Method::kClassic
+             ? ClassicBuild(Dimensioned(request), options)
+             : Dl6wuBuild(request.Frequency, request.Elements, options);
+}
+
+// The antenna to work on; none after a refusal: what the cut list cannot cut, a deck outside
+// every kernel, a tolerance that would break the antenna. A gamma-fed driven element is one
+// rod, bonded to the boom like the others.
 std::optional<YagiBuild> Build(const Request& request, const TuningRequest& tuning,
-                               ArgumentCheck& check) {
+                               const FileWords& file, ArgumentCheck& check) {
   CutOptions options = request.Options;
   options.DrivenBonded = tuning.Match && tuning.Match->Kind == MatchKind::kGamma;
-  const bool classic = request.Design == Method::kClassic;
-  const YagiDesign design = classic ? Dimensioned(request) : YagiDesign{};
-  const std::vector<YagiElement> elements =
-      classic ? ElementsAlongBoom(design) : Dl6wuElements(request.Frequency, request.Elements);
-  if (const CutRefusal refused = CutListRefusal(elements, request.Frequency, options);
-      !refused.Reason.empty()) {
-    check.Refuse(refused.Argument, refused.Reason);
-    return std::nullopt;
+  if (!file.Loaded) {
+    const bool classic = request.Design == Method::kClassic;
+    const std::vector<YagiElement> elements =
+        classic ? ElementsAlongBoom(Dimensioned(request))
+                : Dl6wuElements(request.Frequency, request.Elements);
+    if (const CutRefusal refused = CutListRefusal(elements, request.Frequency, options);
+        !refused.Reason.empty()) {
+      check.Refuse(refused.Argument, refused.Reason);
+      return std::nullopt;
+    }
   }
-  YagiBuild build = classic ? ClassicBuild(design, options)
-                            : Dl6wuBuild(request.Frequency, request.Elements, options);
+  YagiBuild build = MethodBuild(request, options, file);
   const YagiModel model = ModelOf(build);
   if (const NecModelCheck nec_model = CheckNecModel(model);
       request.Engine && !nec_model.refusal.empty()) {
@@ -429,8 +521,9 @@ bool Resonate(YagiBuild& build, const std::string& path, std::ostream& err) {
   return false;
 }
 
-AnalysisOutcome Analyse(const YagiModel& model, double diameter, const std::string& path,
-                        std::ostream& err, int& status, CheckFigures& spot) {
+AnalysisOutcome Analyse(const YagiModel& model, std::optional<double> diameter,
+                        const std::string& path, std::ostream& err, int& status,
+                        CheckFigures& spot) {
   AnalysisOutcome analysis{diameter, std::nullopt, {}};
   const ModelRun run = RunModel(model, {model.FrequencyMhz, model.FrequencyMhz, 1}, path);
   if (run.Result == NecRun::Outcome::kInterrupted) {
@@ -455,8 +548,9 @@ AnalysisOutcome Analyse(const YagiModel& model, double diameter, const std::stri
 
 const std::vector<CommandOption>& YagiOptions() {
   static const std::vector<CommandOption> options = {
-      {"--frequency", "MHZ", "Mittenfrequenz in MHz, größer als 0 (Pflicht)"},
-      {"--elements", "N", "Anzahl der Elemente, 3 bis 15; mit dl6wu 6 bis 40\n(Pflicht)"},
+      {"--frequency", "MHZ", "Mittenfrequenz in MHz, größer als 0 (Pflicht\nohne --design)"},
+      {"--elements", "N",
+       "Anzahl der Elemente, 3 bis 15; mit dl6wu 6 bis 40\n(Pflicht ohne --design)"},
       FormatOption(),
       {"--method", "VERFAHREN",
        "classic (Vorgabe): die Regeln des Dialogs;\ndl6wu: DL6WUs lange Yagi"},
@@ -490,6 +584,7 @@ const std::vector<CommandOption>& YagiOptions() {
   };
   static const std::vector<CommandOption> all = [] {
     std::vector<CommandOption> joined = options;
+    joined.insert(joined.end(), FileOptions().begin(), FileOptions().end());
     joined.insert(joined.end(), TuningOptions().begin(), TuningOptions().end());
     return joined;
   }();
@@ -500,25 +595,38 @@ int RunYagiCommand(const CommandWords& words, CommandContext& context) {
   std::ostream& out = context.out;
   std::ostream& err = context.err;
   ArgumentCheck check("yagi", err);
-  const std::optional<Request> request = Check(words, check);
+  const std::optional<FileWords> file = CheckFileWords(words, check);
+  if (!file) return kUsageStatus;
+  const std::optional<Request> request = Check(words, check, *file);
   if (!request) return kUsageStatus;
-  const std::optional<TuningRequest> tuning = CheckTuningWords(words, check);
+  std::optional<TuningRequest> tuning = CheckTuningWords(words, check);
   if (!tuning) return kUsageStatus;
+  const DesignFile* loaded = file->Loaded ? &file->Loaded->Input.Design : nullptr;
+  // A design built with its network keeps it: designed for the elements as they are.
+  if (loaded && loaded->Match && !tuning->Match) {
+    tuning->Match = loaded->Match->Choice;
+    tuning->MatchAsBuilt = true;
+  }
 
-  std::optional<YagiBuild> built = Build(*request, *tuning, check);
+  std::optional<YagiBuild> built = Build(*request, *tuning, *file, check);
   if (!built) return kUsageStatus;
   YagiBuild& build = *built;
   for (const std::string& warning : request->Warnings) {
     err << "parayagi yagi: Warnung: " << warning << '\n';
   }
+  if (file->Loaded) {
+    for (const std::string& warning : file->Loaded->Input.Warnings) {
+      err << "parayagi yagi: Warnung: " << DesignNamed(*file->Loaded) << ", " << warning << '\n';
+    }
+  }
   int status = 0;
   if (request->Design == Method::kDl6wu && !Resonate(build, context.path_variable, err)) {
     status = kAnalysisStatus;
   }
-  const double diameter = request->Options.ElementDiameterMm;
   YagiModel model = ModelOf(build);
-  // The optimised antenna is always shown with its check.
-  const bool checking = words.Flag("--check") || words.Flag("--optimise") || request->Plot;
+  // The optimised antenna is always shown with its check; the sheet carries its figures.
+  const bool checking =
+      words.Flag("--check") || words.Flag("--optimise") || request->Plot || file->Sheet;
   const BandEdges band = request->Band ? *request->Band : DefaultBand(request->Frequency);
   TuningOutcome outcome;
   try {
@@ -531,6 +639,26 @@ int RunYagiCommand(const CommandWords& words, CommandContext& context) {
   }
   std::optional<FeedMatch> network;
   if (outcome.Matched.Feed) network = outcome.Matched.Feed->Match;
+
+  const double overhang = file->OverhangMm.value_or(
+      loaded && loaded->BoomOverhangMm ? *loaded->BoomOverhangMm : kDefaultBoomOverhangMm);
+  const DrillingPlan drilling =
+      PlanDrilling(model, build.Options.OnBoom, build.Options.DrivenBonded, overhang);
+  const std::string title = YagiResults(build, std::nullopt, std::nullopt).title;
+  const BuiltAntenna antenna{build,
+                             model,
+                             band,
+                             drilling,
+                             *tuning,
+                             outcome,
+                             loaded && !loaded->Name.empty() ? loaded->Name : title,
+                             context.program};
+  if (file->Save) {
+    if (const std::string problem = SaveDesign(*file->Save, antenna); !problem.empty()) {
+      err << "parayagi yagi: --save " << problem << '\n';
+      return kWriteFailedStatus;
+    }
+  }
 
   const std::string deck =
       checking ? CheckDeck(model, band)
@@ -569,7 +697,7 @@ int RunYagiCommand(const CommandWords& words, CommandContext& context) {
   }
   if (words.Flag("--analyse")) {
     CheckFigures spot{};
-    analysis = Analyse(model, diameter, context.path_variable, err, status, spot);
+    analysis = Analyse(model, CommonDiameterMm(build), context.path_variable, err, status, spot);
     if (status > kSignalStatusBase) return status;
     if (analysis->Figures && !verdict) {
       verdict = VerdictOf(spot, ValidityOf(model, request->Frequency));
@@ -594,8 +722,20 @@ int RunYagiCommand(const CommandWords& words, CommandContext& context) {
   const std::optional<CheckFigures> figures = checked ? checked->Figures : std::nullopt;
   ConfirmGoal(*tuning, figures, outcome, err);
   Results results = YagiResults(build, analysis, checked);
+  results.top.groups.insert(results.top.groups.begin(), DrillingGroup(drilling));
   const std::vector<ResultGroup> tuned = TuningGroups(*tuning, outcome, model, figures);
   results.top.groups.insert(results.top.groups.end(), tuned.begin(), tuned.end());
+  if (file->Loaded) {
+    results.top.notes.push_back("Die Elemente aus " + file->Loaded->Path +
+                                (loaded->Name.empty() ? "" : " (" + loaded->Name + ")") + ".");
+  }
+  if (file->Sheet) {
+    if (const std::string problem = WriteSheet(*file->Sheet, antenna, results, checked);
+        !problem.empty()) {
+      err << "parayagi yagi: --sheet " << problem << '\n';
+      return kWriteFailedStatus;
+    }
+  }
   WriteResults(out, results, request->Format, request->Table);
   if (plotting && !request->Plot->File) {
     ShowPlots(*checked->Figures, request->Plot->Charts, context);

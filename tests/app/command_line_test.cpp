@@ -14,12 +14,14 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/help_text.h"
 #include "dialogue/number_format.h"
 #include "reflector/dialogue/reflector_design.h"
 #include "reflector/reflector_calculator.h"
+#include "support/both_languages.h"
 #include "support/csv_reader.h"
 #include "support/program_run.h"
 #include "support/test_rig.h"
@@ -36,6 +38,7 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::StartsWith;
 
+using testing::Bilingual;
 using testing::SystemPath;
 using Outcome = testing::CommandOutcome;
 
@@ -60,6 +63,16 @@ TEST(CommandLine, WithoutArgumentsLeavesTheRunToTheDialogue) {
   EXPECT_THAT(outcome.err, IsEmpty());
 }
 
+// Each line within 80 columns, a character to a column.
+void ExpectEightyColumns(const std::string& text) {
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    const auto columns =
+        std::count_if(line.begin(), line.end(), [](char c) { return (c & 0xC0) != 0x80; });
+    EXPECT_LE(columns, 80) << line;
+  }
+}
+
 TEST(CommandLine, HelpAndVersion) {
   const Outcome help = Invoke({"--help"});
   EXPECT_EQ(help.status, 0);
@@ -67,13 +80,7 @@ TEST(CommandLine, HelpAndVersion) {
   EXPECT_THAT(help.out, HasSubstr("parayagi reflector --diameter M --focal-length M"));
   EXPECT_THAT(help.out, HasSubstr("parayagi yagi --frequency MHZ --elements N"));
   EXPECT_THAT(help.out, HasSubstr("parayagi offset --width M --height M --depth M"));
-  // Every line fits a terminal of 80 columns, a character to a column.
-  std::istringstream lines(help.out);
-  for (std::string line; std::getline(lines, line);) {
-    const auto columns =
-        std::count_if(line.begin(), line.end(), [](char c) { return (c & 0xC0) != 0x80; });
-    EXPECT_LE(columns, 80) << line;
-  }
+  ExpectEightyColumns(help.out);
 
   const Outcome version = Invoke({"--version"});
   EXPECT_EQ(version.status, 0);
@@ -89,6 +96,42 @@ TEST(CommandLine, HelpAndVersion) {
       EXPECT_THAT(command_help.out, HasSubstr("--frequency MHZ"));
       EXPECT_THAT(command_help.err, IsEmpty());
     }
+  }
+}
+
+class DishCommandHelp : public testing::InEachLanguage<> {};
+
+INSTANTIATE_TEST_SUITE_P(Languages, DishCommandHelp, ::testing::ValuesIn(testing::kBothLanguages),
+                         testing::NamedByLanguage());
+
+// The dish commands' usage, paragraph, summary and options in the language spoken.
+TEST_P(DishCommandHelp, IsInTheLanguageSpokenWithinEightyColumns) {
+  const Outcome help = Invoke({"--help"});
+  EXPECT_EQ(help.status, 0);
+  ExpectEightyColumns(help.out);
+  EXPECT_THAT(
+      help.out,
+      HasSubstr(In(Bilingual<std::string>{"[--depth M oder --fit DATEI statt --focal-length]",
+                                          "[--depth M or --fit FILE instead of --focal-length]"})));
+  EXPECT_THAT(help.out, HasSubstr(In(Bilingual<std::string>{"[--latitude GRAD --longitude GRAD",
+                                                            "[--latitude DEG --longitude DEG"})));
+  EXPECT_THAT(help.out, HasSubstr(In(Bilingual<std::string>{"  reflector   Tiefenprofil alle",
+                                                            "  reflector   Depth profile every"})));
+  EXPECT_THAT(help.out, HasSubstr(In(Bilingual<std::string>{"  offset      Offsetspiegel (ein",
+                                                            "  offset      Offset dish (a"})));
+  for (const char* command : {"reflector", "offset"}) {
+    const Outcome own = Invoke({command, "--help"});
+    EXPECT_EQ(own.status, 0);
+    ExpectEightyColumns(own.out);
+    EXPECT_THAT(
+        own.out,
+        HasSubstr(In(Bilingual<std::string>{"Aufruf: parayagi ", "Usage: parayagi "}) + command +
+                  " [" + In(Bilingual<std::string>{"OPTIONEN", "OPTIONS"}) + "]"));
+    EXPECT_THAT(own.out, HasSubstr(In(Bilingual<std::string>{"--fit DATEI", "--fit FILE"})));
+    EXPECT_THAT(own.out, HasSubstr(In(Bilingual<std::string>{"Frequenz in MHz, größer als 0",
+                                                             "Frequency in MHz, above 0"})));
+    EXPECT_THAT(own.out, HasSubstr(In(Bilingual<std::string>{"text (Vorgabe), csv oder json",
+                                                             "text (default), csv or json"})));
   }
 }
 
@@ -132,46 +175,86 @@ std::vector<std::string> With(std::vector<std::string> words,
   return words;
 }
 
+// A word the reflector does not know is the command line's own refusal.
+INSTANTIATE_TEST_SUITE_P(Reflector, RefusalTest,
+                         ::testing::Values(Refusal{
+                             With(Reflector("1.2", "0.5", "1296"), {"--elements", "5"}),
+                             "parayagi reflector: \"--elements\" gibt es hier nicht (--help "
+                             "zeigt die Optionen)."}));
+
+// The reflector's own refusals, in the language spoken.
+struct SpokenRefusal {
+  std::vector<std::string> arguments;
+  Bilingual<std::string> line;  // after "parayagi reflector: "
+};
+
+void PrintTo(const SpokenRefusal& refusal, std::ostream* out) {
+  for (const std::string& word : refusal.arguments) *out << word << ' ';
+}
+
+class ReflectorRefusalTest : public testing::InEachLanguage<std::tuple<Language, SpokenRefusal>> {};
+
+TEST_P(ReflectorRefusalTest, WritesOneLineNamingTheArgumentAndNothingElse) {
+  const SpokenRefusal& refusal = std::get<1>(GetParam());
+  const Outcome outcome = Invoke(refusal.arguments);
+  EXPECT_EQ(outcome.status, 2);
+  EXPECT_EQ(outcome.err, "parayagi reflector: " + In(refusal.line) + "\n");
+  EXPECT_THAT(outcome.out, IsEmpty());
+}
+
+const Bilingual<std::string> kNoNumber = {"ist keine Zahl.", "is not a number."};
+const Bilingual<std::string> kAboveZero = {"muss größer als 0 sein.", "must be greater than 0."};
+const Bilingual<std::string> kNotZero = {"darf nicht 0 sein.", "must not be 0."};
+
+// `option` and a text of both languages.
+Bilingual<std::string> Said(const std::string& option, const Bilingual<std::string>& text) {
+  return {option + " " + text.german, option + " " + text.english};
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Reflector, RefusalTest,
-    ::testing::Values(
-        Refusal{{"reflector", "--focal-length", "0.5", "--frequency", "1296"},
-                "parayagi reflector: --diameter fehlt."},
-        Refusal{{"reflector", "--diameter", "1.2", "--frequency", "1296"},
-                "parayagi reflector: --focal-length fehlt (oder --depth M oder --fit DATEI)."},
-        Refusal{{"reflector", "--diameter", "1.2", "--focal-length", "0.5"},
-                "parayagi reflector: --frequency fehlt."},
-        Refusal{Reflector("1,2,5", "0.5", "1296"),
-                "parayagi reflector: --diameter \"1,2,5\" ist keine Zahl."},
-        Refusal{Reflector("1.2 m", "0.5", "1296"),
-                "parayagi reflector: --diameter \"1.2 m\" ist keine Zahl."},
-        Refusal{Reflector("1.2", "halb", "1296"),
-                "parayagi reflector: --focal-length \"halb\" ist keine Zahl."},
-        Refusal{Reflector("1.2", "0.5", ""),
-                "parayagi reflector: --frequency \"\" ist keine Zahl."},
-        Refusal{Reflector("1.2", "0", "1296"),
-                "parayagi reflector: --focal-length darf nicht 0 sein."},
-        // Too small for a real: the dialogue's number reading makes it 0.
-        Refusal{Reflector("1.2", "1E-60", "1296"),
-                "parayagi reflector: --focal-length darf nicht 0 sein."},
-        Refusal{Reflector("0", "0.5", "1296"),
-                "parayagi reflector: --diameter muss größer als 0 sein."},
-        Refusal{Reflector("-1.2", "0.5", "1296"),
-                "parayagi reflector: --diameter muss größer als 0 sein."},
-        Refusal{Reflector("1.2", "0.5", "0"),
-                "parayagi reflector: --frequency muss größer als 0 sein."},
-        Refusal{Reflector("1.2", "0.5", "-1296"),
-                "parayagi reflector: --frequency muss größer als 0 sein."},
-        Refusal{Reflector("1E38", "0.5", "1296"), "parayagi reflector: --diameter ist zu groß."},
-        Refusal{Reflector("1.2", "3E-38", "1296"),
-                "parayagi reflector: --focal-length ist zu klein."},
-        Refusal{Reflector("1E-20", "0.5", "1E-20"),
-                "parayagi reflector: --frequency ist zu klein für diesen Durchmesser."},
-        Refusal{With(Reflector("1.2", "0.5", "1296"), {"--format", "xml"}),
-                "parayagi reflector: --format \"xml\" gibt es nicht (text, csv oder json)."},
-        Refusal{With(Reflector("1.2", "0.5", "1296"), {"--elements", "5"}),
-                "parayagi reflector: \"--elements\" gibt es hier nicht (--help zeigt die "
-                "Optionen)."}));
+    Words, ReflectorRefusalTest,
+    ::testing::Combine(
+        ::testing::ValuesIn(testing::kBothLanguages),
+        ::testing::Values(
+            SpokenRefusal{{"reflector", "--focal-length", "0.5", "--frequency", "1296"},
+                          {"--diameter fehlt.", "--diameter is missing."}},
+            SpokenRefusal{{"reflector", "--diameter", "1.2", "--frequency", "1296"},
+                          {"--focal-length fehlt (oder --depth M oder --fit DATEI).",
+                           "--focal-length is missing (or --depth M or --fit FILE)."}},
+            SpokenRefusal{{"reflector", "--diameter", "1.2", "--focal-length", "0.5"},
+                          {"--frequency fehlt.", "--frequency is missing."}},
+            SpokenRefusal{Reflector("1,2,5", "0.5", "1296"),
+                          Said("--diameter \"1,2,5\"", kNoNumber)},
+            SpokenRefusal{Reflector("1.2 m", "0.5", "1296"),
+                          Said("--diameter \"1.2 m\"", kNoNumber)},
+            SpokenRefusal{Reflector("1.2", "halb", "1296"),
+                          Said("--focal-length \"halb\"", kNoNumber)},
+            SpokenRefusal{Reflector("1.2", "0.5", ""), Said("--frequency \"\"", kNoNumber)},
+            SpokenRefusal{Reflector("1.2", "0", "1296"), Said("--focal-length", kNotZero)},
+            // Too small for a real: the dialogue's number reading makes it 0.
+            SpokenRefusal{Reflector("1.2", "1E-60", "1296"), Said("--focal-length", kNotZero)},
+            SpokenRefusal{Reflector("0", "0.5", "1296"), Said("--diameter", kAboveZero)},
+            SpokenRefusal{Reflector("-1.2", "0.5", "1296"), Said("--diameter", kAboveZero)},
+            SpokenRefusal{Reflector("1.2", "0.5", "0"), Said("--frequency", kAboveZero)},
+            SpokenRefusal{Reflector("1.2", "0.5", "-1296"), Said("--frequency", kAboveZero)},
+            SpokenRefusal{Reflector("1E38", "0.5", "1296"),
+                          {"--diameter ist zu groß.", "--diameter is too large."}},
+            SpokenRefusal{Reflector("1.2", "3E-38", "1296"),
+                          {"--focal-length ist zu klein.", "--focal-length is too small."}},
+            SpokenRefusal{Reflector("1E-20", "0.5", "1E-20"),
+                          {"--frequency ist zu klein für diesen Durchmesser.",
+                           "--frequency is too small for this diameter."}},
+            SpokenRefusal{Reflector("1.2", "0.5", "1.8E38"),
+                          {"--frequency \"1.8E38\" liegt außerhalb des Zahlenbereichs (Betrag "
+                           "höchstens 1.7E38).",
+                           "--frequency \"1.8E38\" is outside the range of numbers (magnitude at "
+                           "most 1.7E38)."}},
+            SpokenRefusal{With(Reflector("1.2", "0.5", "1296"), {"--format", "xml"}),
+                          {"--format \"xml\" gibt es nicht (text, csv oder json).",
+                           "--format \"xml\" is not known (text, csv or json)."}})),
+    [](const auto& test) {
+      return testing::LanguageName(std::get<0>(test.param)) + std::to_string(test.index);
+    });
 
 INSTANTIATE_TEST_SUITE_P(
     Yagi, RefusalTest,
@@ -350,7 +433,7 @@ TEST(YagiCommand, NecToStandardOutputIsTheDeckAlone) {
   const auto cut =
       CutList(ElementsAlongBoom(design), 144,
               {.ElementDiameterMm = kDefaultElementDiameterMm, .OnBoom = std::nullopt});
-  EXPECT_EQ(outcome.out, ModelDeck(ModelOfCutList(*cut, 144, kDefaultElementDiameterMm),
+  EXPECT_EQ(outcome.out, ModelDeck(ModelOfCutList(*cut, 144),
                                    FrequencySweep{144, 144, 1}));
 }
 

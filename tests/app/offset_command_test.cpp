@@ -9,8 +9,10 @@
 #include <fstream>
 #include <numbers>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "support/both_languages.h"
 #include "support/program_run.h"
 #include "support/temporary_directory.h"
 
@@ -20,6 +22,7 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using Outcome = testing::CommandOutcome;
+using testing::Bilingual;
 
 const std::vector<std::string> kDish = {"--width", "0.8",   "--height",    "0.85",
                                         "--depth", "0.075", "--frequency", "10489.5"};
@@ -63,14 +66,25 @@ TEST(OffsetCommand, TheDishsFiguresUnderTheirKeys) {
   EXPECT_NEAR(profile.back().at("along_edge_cm").get<double>(), 85, 1e-9);
 }
 
-TEST(OffsetCommand, CentimetresTypedAsMetresAreWarnedOf) {
+// What the runs say: warnings, reasons and refusals, in the language spoken.
+class OffsetSays : public testing::InEachLanguage<> {};
+
+INSTANTIATE_TEST_SUITE_P(Languages, OffsetSays, ::testing::ValuesIn(testing::kBothLanguages),
+                         testing::NamedByLanguage());
+
+TEST_P(OffsetSays, CentimetresTypedAsMetresAreWarnedOf) {
   const Outcome outcome =
       Invoke({"--width", "80", "--height", "85", "--depth", "7.5", "--frequency", "10489.5"});
   EXPECT_EQ(outcome.status, 0);
   EXPECT_EQ(outcome.err,
-            "parayagi offset: Warnung: --width und --height sind in Meter: ein Offsetspiegel "
-            "über 5 m breit?\n");
-  EXPECT_THAT(outcome.out, HasSubstr("Brennweite des Mutterparaboloids"));
+            In(Bilingual<std::string>{
+                "parayagi offset: Warnung: --width und --height sind in Meter: ein "
+                "Offsetspiegel über 5 m breit?\n",
+                "parayagi offset: warning: --width and --height are in metres: an offset dish "
+                "over 5 m wide?\n"}));
+  EXPECT_THAT(outcome.out,
+              HasSubstr(In(Bilingual<std::string>{"Brennweite des Mutterparaboloids",
+                                                  "Focal length of the parent paraboloid"})));
 }
 
 TEST(OffsetCommand, TaperAndRoughnessChangeTheBudget) {
@@ -136,7 +150,7 @@ TEST(OffsetCommand, FitOfMeasuredPointsGivesTheFocalLengthAndTheDepthItWants) {
 
 // Without nec2c the helix is missing with its reason, the rest is there, and the status says
 // so; its deck that cannot be written ends the run with nothing on standard output.
-TEST(OffsetCommand, TheHelixWithoutNec2cAndWithADeckThatCannotBeWritten) {
+TEST_P(OffsetSays, TheHelixWithoutNec2cAndWithADeckThatCannotBeWritten) {
   std::vector<std::string> arguments =
       With({"--feed", "helix", "--feed-frequency", "2400", "--format", "json"});
   const Outcome missing = Invoke(arguments, "/nonexistent");
@@ -146,86 +160,128 @@ TEST(OffsetCommand, TheHelixWithoutNec2cAndWithADeckThatCannotBeWritten) {
             "installieren (apt install nec2c).\n");
   const nlohmann::json json = nlohmann::json::parse(missing.out);
   EXPECT_TRUE(json.at("helix").is_null());
-  EXPECT_EQ(json.at("helix_reason"), "nec2c ist nicht installiert");
+  EXPECT_EQ(json.at("helix_reason"),
+            In(Bilingual<std::string>{"nec2c ist nicht installiert", "nec2c is not installed"}));
   EXPECT_TRUE(json.at("predicted_gain_dbi").is_number());
 
   arguments.insert(arguments.end(), {"--nec", "/nonexistent/helix.nec"});
   const Outcome unwritable = Invoke(arguments);
   EXPECT_EQ(unwritable.status, 1);
   EXPECT_THAT(unwritable.out, IsEmpty());
-  EXPECT_THAT(unwritable.err,
-              HasSubstr("parayagi offset: --nec \"/nonexistent/helix.nec\" lässt sich nicht "
-                        "schreiben: "));
+  EXPECT_THAT(
+      unwritable.err,
+      HasSubstr("parayagi offset: --nec \"/nonexistent/helix.nec\" " +
+                In(Bilingual<std::string>{"lässt sich nicht schreiben: ", "cannot be written: "})));
 }
 
 struct Refusal {
   std::vector<std::string> arguments;
-  std::string line;
+  Bilingual<std::string> line;  // after "parayagi offset: "
 };
 
 void PrintTo(const Refusal& refusal, std::ostream* out) {
   for (const std::string& word : refusal.arguments) *out << word << ' ';
 }
 
-class OffsetRefusal : public ::testing::TestWithParam<Refusal> {};
+class OffsetRefusal : public testing::InEachLanguage<std::tuple<Language, Refusal>> {};
 
 TEST_P(OffsetRefusal, OneLineNamingTheArgumentAndNothingElse) {
   const testing::TemporaryDirectory dir("offset-refusal");
   const std::string five = (dir.Path() / "fuenf.csv").string();
   std::ofstream(five) << "0,0,0\n10,0,1\n0,10,1\n-10,0,1\n0,-10,1\n";
-  std::vector<std::string> arguments = GetParam().arguments;
+  std::vector<std::string> arguments = std::get<1>(GetParam()).arguments;
   for (std::string& word : arguments) word = word == "FIVE" ? five : word;
   const Outcome outcome = Invoke(arguments);
   EXPECT_EQ(outcome.status, 2);
-  std::string line = GetParam().line;
+  std::string line = "parayagi offset: " + In(std::get<1>(GetParam()).line);
   if (const std::size_t at = line.find("FIVE"); at != std::string::npos) line.replace(at, 4, five);
   EXPECT_EQ(outcome.err, line + "\n");
   EXPECT_THAT(outcome.out, IsEmpty());
 }
 
-const std::string kRound =
-    "parayagi offset: --width muss kleiner als --height sein: ein Offsetspiegel ist schmaler "
-    "als hoch (einen runden Spiegel rechnet parayagi reflector).";
+const Bilingual<std::string> kRound = {
+    "--width muss kleiner als --height sein: ein Offsetspiegel ist schmaler als hoch (einen "
+    "runden Spiegel rechnet parayagi reflector).",
+    "--width must be smaller than --height: an offset dish is narrower than it is high "
+    "(parayagi reflector computes a round dish)."};
+const Bilingual<std::string> kRimSize = {"muss größer als 0 und höchstens 100 m sein.",
+                                         "must be greater than 0 and at most 100 m."};
+const Bilingual<std::string> kAboveZero = {"muss größer als 0 sein.", "must be greater than 0."};
 
 INSTANTIATE_TEST_SUITE_P(
     Words, OffsetRefusal,
-    ::testing::Values(
-        Refusal{{"--width", "0.85", "--height", "0.85", "--depth", "0.07", "--frequency", "10489"},
+    ::testing::Combine(
+        ::testing::ValuesIn(testing::kBothLanguages),
+        ::testing::Values(
+            Refusal{
+                {"--width", "0.85", "--height", "0.85", "--depth", "0.07", "--frequency", "10489"},
                 kRound},
-        Refusal{{"--width", "0.9", "--height", "0.85", "--depth", "0.07", "--frequency", "10489"},
+            Refusal{
+                {"--width", "0.9", "--height", "0.85", "--depth", "0.07", "--frequency", "10489"},
                 kRound},
-        Refusal{With({"--latitude", "-60", "--longitude", "-100"}),
-                "parayagi offset: --latitude und --longitude: von dort steht der Satellit unter "
-                "dem Horizont."},
-        Refusal{{"--width", "0.8", "--height", "0.85", "--fit", "FIVE", "--frequency", "10489"},
-                "parayagi offset: --fit FIVE: Für die Anpassung sind mindestens 6 Messpunkte "
-                "nötig, gegeben sind 5."},
-        Refusal{{"--frequency", "10489"},
-                "parayagi offset: --width, --height und --depth (oder --fit DATEI) fehlen."},
-        Refusal{{"--width", "0.8", "--height", "0.85", "--frequency", "10489"},
-                "parayagi offset: --depth fehlt (oder --fit DATEI)."},
-        Refusal{With({"--fit", "x.csv"}),
-                "parayagi offset: --fit geht nicht zusammen mit --depth."},
-        Refusal{{"--width", "0.8", "--height", "0.85", "--depth", "0", "--frequency", "10489"},
-                "parayagi offset: --depth muss größer als 0 und höchstens 100 m sein."},
-        Refusal{{"--width", "80", "--height", "850", "--depth", "7", "--frequency", "10489"},
-                "parayagi offset: --height muss größer als 0 und höchstens 100 m sein."},
-        Refusal{With({"--latitude", "48"}),
-                "parayagi offset: --longitude fehlt: der Standort braucht Breite und Länge."},
-        Refusal{With({"--latitude", "91", "--longitude", "11"}),
-                "parayagi offset: --latitude muss zwischen -90 und 90 Grad liegen."},
-        Refusal{With({"--declination", "3"}),
-                "parayagi offset: --declination geht nur mit --latitude und --longitude."},
-        Refusal{With({"--sense", "left"}), "parayagi offset: --sense geht nur mit --feed helix."},
-        Refusal{With({"--feed", "can"}),
-                "parayagi offset: --feed \"can\" gibt es hier nicht: helix."},
-        Refusal{With({"--feed", "helix", "--sense", "rechts"}),
-                "parayagi offset: --sense \"rechts\" gibt es nicht: right oder left."},
-        Refusal{With({"--edge-taper", "0"}),
-                "parayagi offset: --edge-taper muss größer als 0 sein."},
-        Refusal{With({"--step", "-1"}), "parayagi offset: --step muss größer als 0 sein."}));
+            Refusal{With({"--latitude", "-60", "--longitude", "-100"}),
+                    {"--latitude und --longitude: von dort steht der Satellit unter dem "
+                     "Horizont.",
+                     "--latitude and --longitude: from there the satellite is below the "
+                     "horizon."}},
+            Refusal{{"--width", "0.8", "--height", "0.85", "--fit", "FIVE", "--frequency", "10489"},
+                    {"--fit FIVE: Für die Anpassung sind mindestens 6 Messpunkte nötig, gegeben "
+                     "sind 5.",
+                     "--fit FIVE: The fit needs at least 6 measured points; 5 are given."}},
+            Refusal{{"--frequency", "10489"},
+                    {"--width, --height und --depth (oder --fit DATEI) fehlen.",
+                     "--width, --height and --depth (or --fit FILE) are missing."}},
+            Refusal{{"--width", "0.8", "--height", "0.85", "--frequency", "10489"},
+                    {"--depth fehlt (oder --fit DATEI).", "--depth is missing (or --fit FILE)."}},
+            Refusal{With({"--fit", "x.csv"}),
+                    {"--fit geht nicht zusammen mit --depth.", "--fit does not go with --depth."}},
+            Refusal{{"--width", "0.8", "--height", "0.85", "--depth", "0", "--frequency", "10489"},
+                    {"--depth " + kRimSize.german, "--depth " + kRimSize.english}},
+            Refusal{{"--width", "80", "--height", "850", "--depth", "7", "--frequency", "10489"},
+                    {"--height " + kRimSize.german, "--height " + kRimSize.english}},
+            Refusal{With({"--latitude", "48"}),
+                    {"--longitude fehlt: der Standort braucht Breite und Länge.",
+                     "--longitude is missing: the station needs latitude and longitude."}},
+            Refusal{With({"--latitude", "91", "--longitude", "11"}),
+                    {"--latitude muss zwischen -90 und 90 Grad liegen.",
+                     "--latitude must lie between -90 and 90 degrees."}},
+            Refusal{With({"--longitude", "11", "--latitude", "48", "--satellite-longitude", "200"}),
+                    {"--satellite-longitude muss zwischen -180 und 180 Grad liegen (Ost "
+                     "positiv).",
+                     "--satellite-longitude must lie between -180 and 180 degrees (east "
+                     "positive)."}},
+            Refusal{With({"--declination", "3"}),
+                    {"--declination geht nur mit --latitude und --longitude.",
+                     "--declination goes only with --latitude and --longitude."}},
+            Refusal{With({"--sense", "left"}),
+                    {"--sense geht nur mit --feed helix.", "--sense goes only with --feed helix."}},
+            Refusal{With({"--feed", "can"}),
+                    {"--feed \"can\" gibt es hier nicht: helix.",
+                     "--feed \"can\" is not known here: helix."}},
+            Refusal{With({"--feed", "helix", "--sense", "rechts"}),
+                    {"--sense \"rechts\" gibt es nicht: right oder left.",
+                     "--sense \"rechts\" is not known: right or left."}},
+            Refusal{With({"--feed", "helix", "--feed-frequency", "0"}),
+                    {"--feed-frequency " + kAboveZero.german,
+                     "--feed-frequency " + kAboveZero.english}},
+            Refusal{With({"--edge-taper", "0"}),
+                    {"--edge-taper " + kAboveZero.german, "--edge-taper " + kAboveZero.english}},
+            Refusal{
+                With({"--surface-rms", "-1"}),
+                {"--surface-rms darf nicht negativ sein.", "--surface-rms must not be negative."}},
+            Refusal{With({"--surface-rms", "9000"}),
+                    {"--surface-rms ist größer als der Spiegel (rms in mm).",
+                     "--surface-rms is larger than the dish (rms in mm)."}},
+            Refusal{
+                With({"--step", "1E-9"}),
+                {"--step ist zu klein für diesen Spiegel.", "--step is too small for this dish."}},
+            Refusal{With({"--step", "-1"}),
+                    {"--step " + kAboveZero.german, "--step " + kAboveZero.english}})),
+    [](const auto& test) {
+      return testing::LanguageName(std::get<0>(test.param)) + std::to_string(test.index);
+    });
 
-TEST(ReflectorHelix, TheHelixInPlaceOfTheCanAndItsRefusals) {
+TEST_P(OffsetSays, TheReflectorsHelixInPlaceOfTheCanAndItsRefusals) {
   const std::vector<std::string> dish = {"reflector", "--diameter",  "0.9",  "--focal-length",
                                          "0.36",      "--frequency", "2400", "--feed",
                                          "helix",     "--format",    "json"};
@@ -234,20 +290,24 @@ TEST(ReflectorHelix, TheHelixInPlaceOfTheCanAndItsRefusals) {
   const nlohmann::json json = nlohmann::json::parse(missing.out);
   EXPECT_TRUE(json.at("helix").is_null());
   EXPECT_FALSE(json.contains("feed"));
-  const std::vector<std::pair<std::vector<std::string>, std::string>> refusals = {
+  const std::vector<std::pair<std::vector<std::string>, Bilingual<std::string>>> refusals = {
       {{"--feed", "horn"},
-       "parayagi reflector: --feed \"horn\" gibt es hier nicht: can oder helix."},
+       {"parayagi reflector: --feed \"horn\" gibt es hier nicht: can oder helix.",
+        "parayagi reflector: --feed \"horn\" is not known here: can or helix."}},
       {{"--feed", "helix", "--can-diameter", "90"},
-       "parayagi reflector: --can-diameter geht nicht zusammen mit --feed helix."},
-      {{"--nec", "x.nec"}, "parayagi reflector: --nec geht nur mit --feed helix."},
+       {"parayagi reflector: --can-diameter geht nicht zusammen mit --feed helix.",
+        "parayagi reflector: --can-diameter does not go with --feed helix."}},
+      {{"--nec", "x.nec"},
+       {"parayagi reflector: --nec geht nur mit --feed helix.",
+        "parayagi reflector: --nec goes only with --feed helix."}},
   };
   for (const auto& [more, line] : refusals) {
     std::vector<std::string> arguments = {"reflector", "--diameter",  "0.9", "--focal-length",
                                           "0.36",      "--frequency", "2400"};
     arguments.insert(arguments.end(), more.begin(), more.end());
     const Outcome outcome = testing::RunCommand(arguments, "/usr/bin:/bin");
-    EXPECT_EQ(outcome.status, 2) << line;
-    EXPECT_EQ(outcome.err, line + "\n");
+    EXPECT_EQ(outcome.status, 2) << In(line);
+    EXPECT_EQ(outcome.err, In(line) + "\n");
     EXPECT_THAT(outcome.out, IsEmpty());
   }
 }

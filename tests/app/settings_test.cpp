@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <string>
+
+#include "support/temporary_directory.h"
 
 namespace parayagi {
 namespace {
@@ -110,6 +113,25 @@ TEST(SettingsTest, NoColorCountsOnlyWhenNotEmpty) {
   std::string error;
   EXPECT_TRUE(Read({{"NO_COLOR", "1"}}, error).no_color);
   EXPECT_FALSE(Read({{"NO_COLOR", ""}}, error).no_color);
+}
+
+TEST(SettingsTest, ADrawingFolderThatCannotTakeDrawingsIsNamed) {
+  testing::TemporaryDirectory dir{"parayagi-drawings"};
+  std::ofstream(dir.Path() / "file") << "x";
+  const std::pair<std::string, std::string> cases[] = {
+      {"", ""},
+      {dir.Path().string(), ""},
+      {(dir.Path() / "missing").string(), "das Verzeichnis oder die Datei gibt es nicht"},
+      {(dir.Path() / "file").string(), "das ist kein Verzeichnis"},
+  };
+  for (const auto& [folder, reason] : cases) {
+    Settings settings;
+    settings.drawing_dir = folder;
+    EXPECT_EQ(DrawingDirProblem(settings),
+              reason.empty() ? ""
+                             : "PARAYAGI_DRAWING_DIR \"" + folder +
+                                   "\" nimmt keine Zeichnungen auf: " + reason + ".");
+  }
 }
 
 }  // namespace

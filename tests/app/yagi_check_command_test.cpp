@@ -58,7 +58,8 @@ TEST(YagiCheckCommand, RefusesWordsThatMakeNoDesign) {
        "Wellenlängen, bei 1296 MHz unter 12,7 mm; die Elemente über den Boom setzen "
        "(--mounting above) oder einen dünneren Boom nehmen."},
       {{"--frequency", "144", "--elements", "5", "--band", "144:146"},
-       "parayagi yagi: --band gilt nur für --check, --plot, --optimise, --tolerance und --match."},
+       "parayagi yagi: --band gilt nur für --check, --plot, --sheet, --save, --optimise, "
+       "--tolerance und --match."},
       {{"--frequency", "144", "--elements", "5", "--check", "--band", "144-146"},
        "parayagi yagi: --band \"144-146\" ist kein Band: VON:BIS in MHz, etwa 144:146."},
       {{"--frequency", "144", "--elements", "5", "--check", "--band", "146:144"},

@@ -16,6 +16,7 @@
 #include "dialogue/chart_fixture.h"
 #include "dialogue/chart_scene.h"
 #include "platform/console/cp437.h"
+#include "support/both_languages.h"
 #include "support/golden_picture.h"
 #include "support/temporary_directory.h"
 
@@ -36,7 +37,14 @@ TEST(ChartRaster, SwrAndGainMatchItsGoldenPicture) {
   EXPECT_TRUE(MatchesGolden(RenderChartRaster(SwrGainChart(), 800, 496, 1), "chart_swr_gain.png"));
 }
 
-TEST(ChartRaster, ListsItsTextsForThePresentersThatWriteCharacters) {
+// The chart's own texts as given; the numbers the layout writes with the decimal sign of the
+// language spoken.
+class ChartRasterTexts : public testing::InEachLanguage<> {};
+
+INSTANTIATE_TEST_SUITE_P(Languages, ChartRasterTexts, ::testing::ValuesIn(testing::kBothLanguages),
+                         testing::NamedByLanguage());
+
+TEST_P(ChartRasterTexts, AreListedForThePresentersThatWriteCharacters) {
   const Framebuffer raster = RenderChartRaster(PatternChart(), 640, 704, 1);
   const auto has = [&](const std::string& utf8) {
     for (const Framebuffer::Text& text : raster.texts) {
@@ -45,8 +53,11 @@ TEST(ChartRaster, ListsItsTextsForThePresentersThatWriteCharacters) {
     return false;
   };
   EXPECT_TRUE(has("Richtdiagramm 144,3 MHz"));
-  EXPECT_TRUE(has("H-Ebene, -3 dB: 46,9°"));  // 2 acos(10^(-3/80)) = 46.93°
-  EXPECT_TRUE(has("E-Ebene, -3 dB: 33,4°"));  // 2 acos(10^(-3/160)) = 33.43°
+  // 2 acos(10^(-3/80)) = 46.93°, 2 acos(10^(-3/160)) = 33.43°
+  EXPECT_TRUE(
+      has(In(testing::Bilingual<std::string>{"H-Ebene, -3 dB: 46,9°", "H-Ebene, -3 dB: 46.9°"})));
+  EXPECT_TRUE(
+      has(In(testing::Bilingual<std::string>{"E-Ebene, -3 dB: 33,4°", "E-Ebene, -3 dB: 33.4°"})));
   EXPECT_TRUE(has("-30"));
   EXPECT_TRUE(has("270°"));
 }

@@ -8,11 +8,13 @@
 #include <sstream>
 #include <string>
 
+#include "support/both_languages.h"
 #include "support/csv_reader.h"
 
 namespace parayagi {
 namespace {
 
+using testing::Bilingual;
 using ::testing::ElementsAre;
 
 // A small calculator's results with every kind of value the writers meet.
@@ -23,7 +25,9 @@ Results Fixture() {
       {"count", "Anzahl", "", 7LL, 0},
       {"swr_50", "SWR", "", std::numeric_limits<double>::infinity(), 2},
       {"passed", "Bestanden", "", true, 0},
+      {"failed", "Verfehlt", "", false, 0},
       {"problems", "Probleme", "", std::vector<std::string>{"zu kurz", "zu dick"}, 0},
+      {"warnings", "Warnungen", "", std::vector<std::string>{}, 0},
       {"depth_cm", "Tiefe", "cm", Missing{"kein Rand"}, 2},
   };
   results.top.tables.push_back({"rows",
@@ -43,33 +47,45 @@ std::string Written(ReportFormat format) {
   return out.str();
 }
 
-TEST(ResultWriters, TextShowsLabelsValuesTablesAndGroups) {
+// The labels are the record's own; the writers' words are in the language spoken.
+class ResultWritersLanguageTest : public testing::InEachLanguage<> {};
+
+INSTANTIATE_TEST_SUITE_P(Languages, ResultWritersLanguageTest,
+                         ::testing::ValuesIn(testing::kBothLanguages), testing::NamedByLanguage());
+
+TEST_P(ResultWritersLanguageTest, TextShowsLabelsValuesTablesAndGroups) {
+  const std::string not_computed = In(Bilingual<std::string>{"nicht berechnet", "not computed"});
   EXPECT_EQ(Written(ReportFormat::kText),
             "Ein Beispiel\n"
             "============\n"
             "\n"
             "Länge     : 103.5 cm\n"
             "Anzahl    : 7\n"
-            "SWR       : unendlich\n"
-            "Bestanden : ja\n"
-            "Probleme  :\n"
-            "    zu kurz\n"
-            "    zu dick\n"
-            "Tiefe     : nicht berechnet (kein Rand)\n"
-            "\n"
-            "Zeilen\n"
-            "Name  Wert (m)\n"
-            "a        0.300\n"
-            "b,c\n"
-            "\n"
-            "Innen\n"
-            "-----\n"
-            "\n"
-            "Gewinn : 11.50 dBi\n"
-            "\n"
-            "Notiz\n"
-            "\n"
-            "Rechnung: nicht berechnet (nec2c fehlt)\n");
+            "SWR       : " +
+                In(Bilingual<std::string>{"unendlich", "infinite"}) + "\n" +
+                "Bestanden : " + In(Bilingual<std::string>{"ja", "yes"}) + "\n" +
+                "Verfehlt  : " + In(Bilingual<std::string>{"nein", "no"}) + "\n" +
+                "Probleme  :\n"
+                "    zu kurz\n"
+                "    zu dick\n"
+                "Warnungen : " +
+                In(Bilingual<std::string>{"keine", "none"}) + "\n" + "Tiefe     : " + not_computed +
+                " (kein Rand)\n"
+                "\n"
+                "Zeilen\n"
+                "Name  Wert (m)\n"
+                "a        0.300\n"
+                "b,c\n"
+                "\n"
+                "Innen\n"
+                "-----\n"
+                "\n"
+                "Gewinn : 11.50 dBi\n"
+                "\n"
+                "Notiz\n"
+                "\n"
+                "Rechnung: " +
+                not_computed + " (nec2c fehlt)\n");
 }
 
 TEST(ResultWriters, TextFitsEightyColumnsSplittingTablesAndWrappingWords) {
@@ -113,18 +129,21 @@ TEST(ResultWriters, TextFitsEightyColumnsSplittingTablesAndWrappingWords) {
             "damit ihn auch ein Terminal mit achtzig Spalten ganz zeigt.\n");
 }
 
-TEST(ResultWriters, JsonHasTheVersionTenDigitsAndNullsWithReasons) {
+TEST_P(ResultWritersLanguageTest, JsonHasTheVersionItsLanguageTenDigitsAndNullsWithReasons) {
   const std::string text = Written(ReportFormat::kJson);
   EXPECT_THAT(text, ::testing::HasSubstr("\"length_cm\": 103.508316"));
   EXPECT_THAT(text, ::testing::Not(::testing::HasSubstr("103.50831600831602")));
   const nlohmann::json json = nlohmann::json::parse(text);
   EXPECT_EQ(json.at("format_version"), kResultsFormatVersion);
   EXPECT_EQ(json.at("calculator"), "demo");
+  EXPECT_EQ(json.at("language"), In(Bilingual<std::string>{"de", "en"}));
   EXPECT_EQ(json.at("length_cm").get<double>(), 103.508316);
   EXPECT_EQ(json.at("count"), 7);
   EXPECT_TRUE(json.at("swr_50").is_null());
   EXPECT_EQ(json.at("passed"), true);
+  EXPECT_EQ(json.at("failed"), false);
   EXPECT_EQ(json.at("problems"), nlohmann::json({"zu kurz", "zu dick"}));
+  EXPECT_EQ(json.at("warnings"), nlohmann::json::array());
   EXPECT_TRUE(json.at("depth_cm").is_null());
   EXPECT_EQ(json.at("depth_cm_reason"), "kein Rand");
   EXPECT_EQ(json.at("rows")[0].at("value_m").get<double>(), 0.3);
@@ -139,12 +158,13 @@ TEST(ResultWriters, JsonHasTheVersionTenDigitsAndNullsWithReasons) {
 TEST(ResultWriters, CsvCarriesTheJsonNumbersOnEveryRecord) {
   const testing::CsvTable table = testing::ReadCsv(Written(ReportFormat::kCsv));
   ASSERT_EQ(table.size(), 3u);
-  EXPECT_THAT(table[0], ElementsAre("name", "value_m", "length_cm", "count", "swr_50", "passed",
-                                    "problems", "depth_cm", "inner.gain_dbi"));
-  EXPECT_THAT(table[1], ElementsAre("a", "0.3", "103.508316", "7", "", "true", "zu kurz; zu dick",
-                                    "", "11.5"));
-  EXPECT_THAT(table[2], ElementsAre("b,c", "", "103.508316", "7", "", "true", "zu kurz; zu dick",
-                                    "", "11.5"));
+  EXPECT_THAT(table[0],
+              ElementsAre("name", "value_m", "length_cm", "count", "swr_50", "passed", "failed",
+                          "problems", "warnings", "depth_cm", "inner.gain_dbi"));
+  EXPECT_THAT(table[1], ElementsAre("a", "0.3", "103.508316", "7", "", "true", "false",
+                                    "zu kurz; zu dick", "", "", "11.5"));
+  EXPECT_THAT(table[2], ElementsAre("b,c", "", "103.508316", "7", "", "true", "false",
+                                    "zu kurz; zu dick", "", "", "11.5"));
 }
 
 TEST(ResultWriters, CsvGivesTheTableAskedForWhereverItStands) {

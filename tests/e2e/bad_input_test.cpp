@@ -44,16 +44,16 @@ class BadInputTest : public ::testing::Test {
   }
   std::string Report() const { return FileContents(dir_.Path() / "report.txt"); }
   std::size_t Drawings() const {
-    if (!fs::exists(dir_.Path() / "drawings")) return 0;
     const auto entries = fs::directory_iterator(dir_.Path() / "drawings");
     return static_cast<std::size_t>(std::distance(fs::begin(entries), fs::end(entries)));
   }
 
   TemporaryDirectory dir_{"bad-input"};
+  // The program refuses to start with a drawing folder that does not exist.
+  const bool drawings_made_ = fs::create_directory(dir_.Path() / "drawings");
 };
 
 TEST_F(BadInputTest, AWholeSessionPastedAtOnce) {
-  fs::create_directory(dir_.Path() / "drawings");
   PtyTerminal term(kProgram, {}, Environment());
   ASSERT_TRUE(term.WaitForText(kMenu));
   // The reflector with its report, no diagram, no further calculation, back to the menu; the
@@ -172,7 +172,9 @@ TEST_F(BadInputTest, AfterAStormOfSizeChangesTheScreenIsAsBefore) {
       if (i % 10 == 0) term.WaitForQuiet(1);
     }
     term.Resize(80, 25);
-    term.WaitForQuiet();
+    // The screen as it was once the program has caught up with the storm, however long that
+    // takes on a loaded machine; a redraw lost for good fails here.
+    EXPECT_TRUE(term.WaitForLines(before)) << term.Screen().Text();
     EXPECT_EQ(term.Screen().Lines(), before) << term.Screen().Text();
     EXPECT_TRUE(term.Running());
     term.Type("\x03");

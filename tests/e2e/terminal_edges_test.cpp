@@ -1,10 +1,12 @@
 // The program at the terminal's edges: signals that would kill it, being stopped and
 // continued, terminals whose capabilities carry delays, and a window claiming absurd pixels.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -137,6 +139,100 @@ TEST(TerminalEdgesTest, AWindowOfAbsurdPixelsStillTakesCtrlC) {
   ASSERT_TRUE(term.WaitForExit(20000));
   EXPECT_EQ(term.ExitStatus(), 255);
   ExpectModesRestored(term);
+}
+
+// How many cells of a window beyond the program's 80 x 25 do not keep the terminal's own
+// colours, and the first of them; empty when all do.
+std::string ColouredBeyondTheScreen(const PtyScreen& screen) {
+  int count = 0;
+  std::string first;
+  for (int line = 1; line <= screen.LineCount(); ++line) {
+    for (int column = 1; column <= screen.Columns(); ++column) {
+      if (column <= 80 && line <= 25) continue;
+      if (screen.Background(column, line) != -1 || screen.Reverse(column, line)) {
+        if (count++ == 0) first = std::to_string(column) + "," + std::to_string(line);
+      }
+    }
+  }
+  return count == 0 ? "" : std::to_string(count) + " cells, the first at " + first;
+}
+
+// A window larger than the screen (xterm's own TERM, whose erasing fills the background, and
+// one of 256 colours): around the screen, in a drawing and after the end, the terminal's own
+// colours; no cursor on a drawing.
+TEST(TerminalEdgesTest, AroundTheScreenOfALargeWindowTheTerminalKeepsItsColours) {
+  for (const char* type : {"xterm", "xterm-256color"}) {
+    SCOPED_TRACE(type);
+    PtyTerminal term(kProgram, {}, PtyTerminal::Environment({"PARAYAGI_GRAPHICS=symbols"}, type),
+                     100, 42);
+    ASSERT_TRUE(term.WaitForText(kMenuEnd)) << term.Screen().Text();
+    term.WaitForQuiet();
+    EXPECT_EQ(term.Screen().Background(1, 1), 1);  // the menu's blue
+    EXPECT_EQ(ColouredBeyondTheScreen(term.Screen()), "");
+    EXPECT_TRUE(term.Screen().CursorVisible());
+
+    term.Type("1\r");
+    ASSERT_TRUE(term.WaitForText("Entwurf eines Parabol-Reflektors")) << term.Screen().Text();
+    term.WaitForQuiet();
+    EXPECT_EQ(term.Screen().Background(60, 20), 1);
+    EXPECT_EQ(ColouredBeyondTheScreen(term.Screen()), "");
+    EXPECT_FALSE(term.Screen().CursorVisible());
+
+    term.Type("x");
+    ASSERT_TRUE(term.WaitForText("Durchmesser des Reflektors")) << term.Screen().Text();
+    term.WaitForQuiet();
+    EXPECT_TRUE(term.Screen().CursorVisible());
+    EXPECT_EQ(ColouredBeyondTheScreen(term.Screen()), "");
+
+    term.Type("\x03");
+    ASSERT_TRUE(term.WaitForExit());
+    ExpectModesRestored(term);
+    EXPECT_EQ(ColouredBeyondTheScreen(term.Screen()), "");
+    // The shell's next words, where the cursor was left, in its own colours.
+    const int line = term.Screen().CursorLine();
+    term.OtherProgramWrites("\r\n$ ls\r\n");
+    EXPECT_EQ(term.Screen().Background(1, line + 1), -1);
+    EXPECT_EQ(term.Screen().Background(3, line + 1), -1);
+  }
+}
+
+}  // namespace
+}  // namespace parayagi::testing
+
+namespace parayagi::testing {
+namespace {
+
+// The SGR parameters of every colour the bytes set (30-49, 90-107), in order.
+std::vector<int> ColoursSet(const std::string& bytes) {
+  std::vector<int> colours;
+  for (std::size_t at = bytes.find("\x1b["); at != std::string::npos;
+       at = bytes.find("\x1b[", at + 2)) {
+    const std::size_t end = bytes.find_first_not_of("0123456789;", at + 2);
+    if (end == std::string::npos || bytes[end] != 'm') continue;
+    std::size_t start = at + 2;
+    while (start < end) {
+      const std::size_t semicolon = std::min(bytes.find(';', start), end);
+      const int n = semicolon > start ? std::stoi(bytes.substr(start, semicolon - start)) : 0;
+      if ((n >= 30 && n <= 49) || (n >= 90 && n <= 107)) colours.push_back(n);
+      start = semicolon + 1;
+    }
+  }
+  return colours;
+}
+
+// NO_COLOR: the screens, a drawing included, in attributes only.
+TEST(TerminalEdgesTest, WithNoColorNoColourIsSet) {
+  PtyTerminal term(kProgram, {},
+                   PtyTerminal::Environment({"PARAYAGI_GRAPHICS=symbols", "NO_COLOR=1"}));
+  ASSERT_TRUE(term.WaitForText(kMenuEnd)) << term.Screen().Text();
+  term.Type("1\r");
+  ASSERT_TRUE(term.WaitForText("Entwurf eines Parabol-Reflektors")) << term.Screen().Text();
+  term.WaitForQuiet();
+  term.Type("x");
+  ASSERT_TRUE(term.WaitForText("Durchmesser des Reflektors")) << term.Screen().Text();
+  term.Type("\x03");
+  ASSERT_TRUE(term.WaitForExit());
+  EXPECT_THAT(ColoursSet(term.Output()), ::testing::IsEmpty());
 }
 
 }  // namespace

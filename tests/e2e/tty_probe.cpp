@@ -58,7 +58,7 @@ int main() {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 2;
   }
-  Console console(*terminal, *terminal, terminal->NaturalVideoMode(false));
+  Console console(*terminal, *terminal, terminal->NaturalVideoMode());
   int status = 0;
   try {
     DrawScreen(console);

@@ -21,11 +21,21 @@ expected=$(printf '%s\n' ./usr/bin/parayagi ./usr/share/doc/parayagi/README.md \
   ./usr/share/doc/parayagi/copyright \
   ./usr/share/doc/parayagi/docs/{menu,reflector-diagram,reflector-profile,reflector-gain}.png \
   ./usr/share/doc/parayagi/docs/{yagi-table,yagi-drawing}.png \
+  ./usr/share/doc/parayagi/docs/{yagi-figures,CODEMAP}.md \
+  ./usr/share/doc/parayagi/docs/{design,results}.schema.json \
   ./usr/share/man/man1/parayagi.1.gz | sort)
 if [ "$files" != "$expected" ]; then
   echo "files in the package:"; echo "$files"; echo "expected:"; echo "$expected"
   status=1
 fi
+# Every file the installed README links to is installed beside it.
+readme=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/parayagi/README.md)
+for link in $(grep -o '](docs/[^)]*)' <<<"$readme" | sed 's/^](//; s/)$//' | sort -u); do
+  if ! grep -Fxq "./usr/share/doc/parayagi/$link" <<<"$files"; then
+    echo "the README links $link, which the package does not hold"
+    status=1
+  fi
+done
 listing=$(dpkg-deb -c "$deb")
 if ! grep -q '^-rwxr-xr-x root/root .* ./usr/bin/parayagi$' <<<"$listing"; then
   echo "the program is not an executable owned by root:"; echo "$listing"

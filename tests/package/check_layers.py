@@ -39,7 +39,9 @@ INSIDE = {
         "design": {"design", "dialogue"},
         "check": {"check", "design", "dialogue"},
         "tuning": {"tuning", "check", "design", "dialogue"},
+        "files": {"files", "tuning", "check", "design", "dialogue"},
         "results": {"results", "tuning", "check", "design", "dialogue"},
+        "sheet": {"sheet", "results", "tuning", "check", "design", "dialogue"},
     },
 }
 # The runner of nec2c itself; everything else runs the engine through nec/model_run.h.

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """The JSON of real command runs against docs/results.schema.json, and the same numbers in
-the CSV of the same run. Usage: check_results_json.py PROGRAM SCHEMA"""
+the CSV of the same run; the dish commands' runs in German and in English. Usage:
+check_results_json.py PROGRAM SCHEMA"""
 import csv
 import io
 import json
@@ -94,8 +95,13 @@ TABLES = {("yagi", "--frequency", "432.2", "--elements", "6", "--element-diamete
            "--nominal", "--check"): "check.sweep"}
 
 
-def run(arguments, path, form, more=()):
-    env = dict(os.environ)
+# The locale each language is chosen by; none need be installed.
+LOCALES = {"de": "de_DE.UTF-8", "en": "en_US.UTF-8"}
+
+
+def run(arguments, path, form, more=(), language="de"):
+    env = {k: v for k, v in os.environ.items() if k not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES")}
+    env["LANG"] = LOCALES[language]
     if path is not None:
         env["PATH"] = path
     done = subprocess.run([program, *arguments, "--format", form, *more], capture_output=True,
@@ -114,7 +120,7 @@ def flat(document, prefix=""):
         elif isinstance(value, list) and all(isinstance(word, str) for word in value):
             values[prefix + key] = "; ".join(value)  # problems, warnings
         elif not isinstance(value, list) and not key.endswith("_reason") and key not in (
-                "format_version", "calculator"):
+                "format_version", "calculator", "language"):
             values[prefix + key] = value
     return values
 
@@ -130,14 +136,19 @@ def same(field, value):
 
 
 failures = 0
-for arguments, path in CASES:
-    document = json.loads(run(arguments, path, "json"))
+runs = [(arguments, path, language) for arguments, path in CASES
+        for language in (("de", "en") if arguments[0] in ("reflector", "offset") else ("de",))]
+for arguments, path, language in runs:
+    document = json.loads(run(arguments, path, "json", language=language))
     for error in validator.iter_errors(document):
-        print(f"{arguments}: {error.message} at {list(error.absolute_path)}")
+        print(f"{arguments} ({language}): {error.message} at {list(error.absolute_path)}")
+        failures += 1
+    if document.get("language") != language:
+        print(f"{arguments}: language {document.get('language')!r}, the locale asked for {language}")
         failures += 1
     nested = TABLES.get(tuple(arguments))
     more = ("--table", nested.split(".")[-1]) if nested else ()
-    records = list(csv.reader(io.StringIO(run(arguments, path, "csv", more))))
+    records = list(csv.reader(io.StringIO(run(arguments, path, "csv", more, language))))
     header, rows = records[0], records[1:]
     if nested:
         table = document
@@ -165,4 +176,4 @@ os.unlink(SURFACE.name)
 os.unlink(SIX.name)
 if failures:
     sys.exit(1)
-print(f"{len(CASES)} runs valid against the schema, CSV equal to JSON")
+print(f"{len(runs)} runs valid against the schema, CSV equal to JSON")

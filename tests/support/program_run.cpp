@@ -1,6 +1,7 @@
 #include "support/program_run.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <array>
 #include <cstdlib>
 #include <sstream>
+#include <string_view>
 
 #include "app/command_line.h"
 
@@ -27,12 +29,34 @@ std::string Drain(int fd) {
   return text;
 }
 
+// This process's environment without the locale's variables, then `locale`.
+std::vector<std::string> EnvironmentWith(const std::vector<std::string>& locale) {
+  std::vector<std::string> entries;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string_view text(*entry);
+    const std::string_view name = text.substr(0, text.find('='));
+    if (name != "LANGUAGE" && name != "LC_ALL" && name != "LC_MESSAGES" && name != "LANG") {
+      entries.emplace_back(text);
+    }
+  }
+  entries.insert(entries.end(), locale.begin(), locale.end());
+  return entries;
+}
+
 }  // namespace
 
-ProgramRun RunWithPipes(std::vector<std::string> argv, bool own_session) {
+namespace {
+
+ProgramRun Run(std::vector<std::string> argv, bool own_session,
+               const std::vector<std::string>& locale,
+               const std::function<void(pid_t)>& meanwhile) {
   std::vector<char*> words;
   for (std::string& word : argv) words.push_back(word.data());
   words.push_back(nullptr);
+  std::vector<std::string> environment = EnvironmentWith(locale);
+  std::vector<char*> variables;
+  for (std::string& entry : environment) variables.push_back(entry.data());
+  variables.push_back(nullptr);
   int out_pipe[2];
   int err_pipe[2];
   if (pipe(out_pipe) != 0) return {-1, {}, {}};
@@ -50,14 +74,25 @@ ProgramRun RunWithPipes(std::vector<std::string> argv, bool own_session) {
   posix_spawn_file_actions_addclose(&actions, err_pipe[0]);
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
-  if (own_session) posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+  short flags = own_session ? POSIX_SPAWN_SETSID : 0;
+  if (meanwhile) {
+    sigset_t all;
+    sigfillset(&all);
+    posix_spawnattr_setsigdefault(&attributes, &all);
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    flags |= POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK;
+  }
+  posix_spawnattr_setflags(&attributes, flags);
   pid_t pid = 0;
-  const int spawned =
-      posix_spawn(&pid, argv.front().c_str(), &actions, &attributes, words.data(), environ);
+  const int spawned = posix_spawn(&pid, argv.front().c_str(), &actions, &attributes, words.data(),
+                                  variables.data());
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
   close(out_pipe[1]);
   close(err_pipe[1]);
+  if (spawned == 0 && meanwhile) meanwhile(pid);
   // The outputs are small; the pipes hold them while the other is read.
   ProgramRun run{-1, Drain(out_pipe[0]), Drain(err_pipe[0])};
   int status = 0;
@@ -65,6 +100,18 @@ ProgramRun RunWithPipes(std::vector<std::string> argv, bool own_session) {
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   }
   return run;
+}
+
+}  // namespace
+
+ProgramRun RunWithPipes(std::vector<std::string> argv, bool own_session,
+                        const std::vector<std::string>& locale) {
+  return Run(std::move(argv), own_session, locale, nullptr);
+}
+
+ProgramRun RunWithPipes(std::vector<std::string> argv, bool own_session,
+                        const std::function<void(pid_t)>& meanwhile) {
+  return Run(std::move(argv), own_session, {}, meanwhile);
 }
 
 std::string SystemPath() {

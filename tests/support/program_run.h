@@ -3,6 +3,9 @@
 // standard input from /dev/null and its outputs caught in pipes; and the command line in this
 // process, its outputs caught in strings.
 
+#include <sys/types.h>
+
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,8 +19,17 @@ struct ProgramRun {
 };
 
 // `argv[0]` is the program's file. With `own_session` it runs in a session of its own, without
-// a controlling terminal.
-ProgramRun RunWithPipes(std::vector<std::string> argv, bool own_session);
+// a controlling terminal. It gets this process's environment without the locale's variables
+// (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), so that it speaks German whatever the tests' locale,
+// and then `locale`'s "NAME=value" entries.
+ProgramRun RunWithPipes(std::vector<std::string> argv, bool own_session,
+                        const std::vector<std::string>& locale = {});
+
+// The same with every signal at its default action (as a shell's foreground job starts), and
+// `meanwhile` called with the program's pid while it runs (to signal it, say). Its outputs are
+// read once that returns, so they must fit a pipe.
+ProgramRun RunWithPipes(std::vector<std::string> argv, bool own_session,
+                        const std::function<void(pid_t)>& meanwhile);
 
 // The PATH of the tests, where nec2c is found.
 std::string SystemPath();

@@ -56,6 +56,12 @@ PtyScreen::PtyScreen(int columns, int lines)
     c.sb_pushline = [](int cols, const VTermScreenCell* cells, void* self) {
       return PushLine(cols, cells, self);
     };
+    c.settermprop = [](VTermProp prop, VTermValue* value, void* self) {
+      if (prop == VTERM_PROP_CURSORVISIBLE) {
+        static_cast<PtyScreen*>(self)->cursor_visible_ = value->boolean != 0;
+      }
+      return 1;
+    };
     return c;
   }();
   vterm_screen_set_callbacks(screen_, &callbacks, this);

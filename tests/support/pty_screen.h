@@ -42,6 +42,7 @@ class PtyScreen {
 
   int CursorColumn() const;  // 1-based
   int CursorLine() const;
+  bool CursorVisible() const { return cursor_visible_; }
   // Lines that scrolled off the top, oldest first.
   const std::vector<std::string>& ScrolledOff() const { return scrolled_off_; }
 
@@ -54,6 +55,7 @@ class PtyScreen {
   int lines_;
   std::string replies_;
   std::vector<std::string> scrolled_off_;
+  bool cursor_visible_ = true;
 };
 
 }  // namespace parayagi::testing

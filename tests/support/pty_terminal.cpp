@@ -110,6 +110,17 @@ bool PtyTerminal::WaitForText(std::string_view utf8, int timeout_ms) {
   return true;
 }
 
+bool PtyTerminal::WaitForLines(const std::vector<std::string>& lines, int timeout_ms) {
+  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
+  while (screen_.Lines() != lines) {
+    Reap(false);
+    const bool got = Pump(std::min(50, MillisecondsLeft(deadline)));
+    if (!got && (status_ || MillisecondsLeft(deadline) == 0)) return screen_.Lines() == lines;
+  }
+  WaitForQuiet(20, 1000);
+  return true;
+}
+
 bool PtyTerminal::WaitForOutput(std::string_view bytes, int timeout_ms) {
   const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
   while (output_.find(bytes) == std::string::npos) {

@@ -48,6 +48,11 @@ class PtyTerminal {
   // Until the program's output holds `bytes` (a query it asks, say), it has ended, or
   // `timeout_ms` have passed; returns at once when seen. True when the output holds them.
   bool WaitForOutput(std::string_view bytes, int timeout_ms = 10000);
+  // Until the screen's lines are `lines` (the program has redrawn what it showed), the
+  // program has ended, or `timeout_ms` have passed; then the rest of that frame is read. True
+  // when shown. Unlike a wait for quiet, this holds on a loaded machine, where the program can
+  // pause in the middle of its output.
+  bool WaitForLines(const std::vector<std::string>& lines, int timeout_ms = 10000);
   // When the last WaitForText saw its text, before it read the rest of the frame.
   std::chrono::steady_clock::time_point TextSeenAt() const { return text_seen_at_; }
   // Until no output came for `quiet_ms` (the program waits for a key), at most `timeout_ms`.

@@ -25,7 +25,7 @@ inline YagiModel CutModel(double frequency, int elements, double diameter_mm,
                           bool nominal = false) {
   const auto cut =
       CutList(RulesElements(frequency, elements), frequency, {diameter_mm, std::nullopt, nominal});
-  return ModelOfCutList(*cut, frequency, diameter_mm);
+  return ModelOfCutList(*cut, frequency);
 }
 
 inline StepFigures AtDesign(const YagiModel& model) {

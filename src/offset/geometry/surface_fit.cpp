@@ -6,6 +6,9 @@
 #include <limits>
 #include <numbers>
 
+#include "platform/language/text_format.h"
+#include "platform/language/translation.h"
+
 namespace parayagi {
 namespace {
 
@@ -306,8 +309,9 @@ std::array<double, 2> Refine(const std::function<double(double, double)>& cost,
 std::variant<SurfaceFit, SurfaceFitRefusal> FitSurface(const std::vector<SurfacePoint>& points) {
   const std::size_t n = points.size();
   if (n < kFewestSurfacePoints) {
-    return SurfaceFitRefusal{"Für die Anpassung sind mindestens 6 Messpunkte nötig, gegeben sind " +
-                             std::to_string(n) + "."};
+    return SurfaceFitRefusal{
+        Format(Tr("Für die Anpassung sind mindestens %s Messpunkte nötig, gegeben sind %s."),
+               {std::to_string(kFewestSurfacePoints), std::to_string(n)})};
   }
   // Centred on the points' mean and scaled to their spread, for the solves' conditioning.
   Vector3 mean{};
@@ -320,8 +324,8 @@ std::variant<SurfaceFit, SurfaceFitRefusal> FitSurface(const std::vector<Surface
   }
   spread = std::sqrt(spread / static_cast<double>(n));
   const SurfaceFitRefusal bunched{
-      "Die Messpunkte liegen auf einer Linie oder an zu wenigen Stellen: so ergeben sie keine "
-      "Fläche."};
+      std::string(Tr("Die Messpunkte liegen auf einer Linie oder an zu wenigen Stellen: so "
+                     "ergeben sie keine Fläche."))};
   if (!(spread > 0) || !std::isfinite(spread)) return bunched;
   std::vector<Vector3> scaled;
   std::array<Vector3, 3> covariance{};
@@ -403,8 +407,8 @@ std::variant<SurfaceFit, SurfaceFitRefusal> FitSurface(const std::vector<Surface
     result.SurfaceSigmaMm = std::sqrt(squares / static_cast<double>(n - kFewestSurfacePoints));
   }
   if (!(result.FocalLengthCm < kFlattestFOverSpan * span)) {
-    return SurfaceFitRefusal{
-        "Die Messpunkte ergeben keine Schüssel: sie liegen nahezu in einer Ebene."};
+    return SurfaceFitRefusal{std::string(
+        Tr("Die Messpunkte ergeben keine Schüssel: sie liegen nahezu in einer Ebene."))};
   }
   return result;
 }

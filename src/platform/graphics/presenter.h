@@ -31,6 +31,8 @@ struct CellArea {
   // Erasing fills with the current background colour (terminfo's bce), so blank cells need
   // not be written one by one.
   bool erase_fills_background = false;
+  // No colour sequences (a terminal without colours, or NO_COLOR): drawn in the terminal's own.
+  bool monochrome = false;
 };
 
 class Presenter {

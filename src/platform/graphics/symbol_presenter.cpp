@@ -25,7 +25,8 @@ struct Cell {
   std::uint8_t colour = 0;  // foreground; the background is the picture's
 };
 
-std::string Sgr(std::uint8_t foreground, std::uint8_t background) {
+std::string Sgr(std::uint8_t foreground, std::uint8_t background, bool monochrome) {
+  if (monochrome) return "\x1b[0m";
   const int fore = (foreground >= 8 ? 90 : 30) + kAnsiOfPc[foreground & 7];
   const int back = (background >= 8 ? 100 : 40) + kAnsiOfPc[background & 7];
   return "\x1b[0;" + std::to_string(fore) + ";" + std::to_string(back) + "m";
@@ -42,6 +43,7 @@ class Picture {
       : framebuffer_(framebuffer),
         columns_(area.columns),
         lines_(area.lines),
+        monochrome_(area.monochrome),
         covered_(framebuffer.pixels.size(), false),
         cells_(static_cast<std::size_t>(area.columns) * area.lines) {
     MaskTexts();
@@ -59,8 +61,13 @@ class Picture {
     std::string out;
     int current = -1;
     if (erase_fills) {
+      // Line by line (ECH), not the whole window: a larger window keeps its own colours
+      // around the picture.
       current = 7;
-      out += Sgr(static_cast<std::uint8_t>(current), framebuffer_.background) + "\x1b[2J";
+      out += Sgr(static_cast<std::uint8_t>(current), framebuffer_.background, monochrome_);
+      for (int line = 0; line < lines_; ++line) {
+        out += "\x1b[" + std::to_string(line + 1) + ";1H\x1b[" + std::to_string(columns_) + "X";
+      }
     }
     for (int line = 0; line < lines_; ++line) {
       int cursor = -1;  // the cursor's column on this line, -1 while elsewhere
@@ -81,7 +88,7 @@ class Picture {
         }
         // A blank shows only the background, whatever the foreground.
         if (current < 0 || (cell.character != U' ' && cell.colour != current)) {
-          out += Sgr(cell.colour, framebuffer_.background);
+          out += Sgr(cell.colour, framebuffer_.background, monochrome_);
           current = cell.colour;
         }
         AppendUtf8(out, cell.character);
@@ -167,6 +174,7 @@ class Picture {
   const Framebuffer& framebuffer_;
   int columns_;
   int lines_;
+  bool monochrome_;
   std::vector<bool> covered_;
   std::vector<Cell> cells_;
 };

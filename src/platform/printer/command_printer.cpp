@@ -75,7 +75,9 @@ PrinterFault CommandPrinter::Open() {
   output_dir_ = TemporaryDirectory::Make("parayagi-print", std::getenv("TMPDIR"), ignored);
   const std::filesystem::path said =
       output_dir_ ? output_dir_->Path() / "said.txt" : std::filesystem::path();
-  child_ = ChildProcess::Start({argv_, search_path_ ? "" : kShell, pipe_ends[0], said}, error);
+  // A report the program left open is printed all the same: the command may outlive it.
+  child_ =
+      ChildProcess::Start({argv_, search_path_ ? "" : kShell, pipe_ends[0], said, false}, error);
   close(pipe_ends[0]);
   if (!child_) {
     close(pipe_ends[1]);
@@ -124,12 +126,7 @@ PrinterFault CommandPrinter::Finish() {
 }
 
 void CommandPrinter::WhileWaiting() {
-  const sigset_t endings = [] {
-    sigset_t set;
-    sigemptyset(&set);
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&set, signal);
-    return set;
-  }();
+  const sigset_t endings = EndingSignals();
   const timespec no_wait{};
   const int signal = sigtimedwait(&endings, nullptr, &no_wait);
   if (signal > 0) EndBySignal(signal);

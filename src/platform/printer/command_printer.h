@@ -4,9 +4,9 @@
 // report and waited for at its end; its output goes to a file of its own so it cannot spoil
 // the screen, and its first line joins the failure's line.
 // A command that stops reading or never ends does not hold the program: while it is waited
-// for, SIGINT, SIGTERM and SIGHUP end the program with 128 and the signal, and a callback
-// (the console's Ctrl-Break check) runs every 50 ms. The command is then left to finish with
-// the bytes it got.
+// for, an ending signal (SIGINT, SIGTERM, SIGHUP, ...) ends the program with 128 and the
+// signal, and a callback (the console's Ctrl-Break check) runs every 50 ms. The command is then
+// left to finish with the bytes it got.
 
 #include <functional>
 #include <memory>
@@ -46,7 +46,7 @@ class CommandPrinter : public PrinterDevice {
  private:
   CommandPrinter(std::vector<std::string> argv, bool search_path, std::function<void()> waiting)
       : argv_(std::move(argv)), search_path_(search_path), waiting_(std::move(waiting)) {}
-  // Between two waits: ends the program on a held SIGINT, SIGTERM or SIGHUP, else calls
+  // Between two waits: ends the program on a held ending signal, else calls
   // `waiting_`; either way the command is left to run on.
   void WhileWaiting();
   // Gives up on the command: the pipe closed, the command left to finish by itself.

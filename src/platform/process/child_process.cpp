@@ -5,7 +5,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pthread.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/signalfd.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+#include <string_view>
 
 extern char** environ;
 
@@ -25,51 +27,107 @@ std::atomic<int> taken_ending_signal{0};
 // Whether a taken ending signal is sent on to the other waits (SharedEndings).
 std::atomic<bool> endings_shared{false};
 
-sigset_t EndingSignals() {
-  sigset_t set;
-  sigemptyset(&set);
-  sigaddset(&set, SIGINT);
-  sigaddset(&set, SIGTERM);
-  sigaddset(&set, SIGHUP);
-  return set;
+// Everything the new process needs, made before it is forked: between fork and exec a
+// process of several threads may only make system calls, no allocation.
+struct SpawnPlan {
+  std::vector<std::string> words;
+  std::vector<char*> argv;
+  std::string program;  // the file to run, found along PATH where asked
+  int input_fd;
+  std::string output;
+  bool dies_with_starter;
+};
+
+// The first executable `name` along PATH, as execvp would take it; empty when there is none.
+std::string FindProgram(const std::string& name) {
+  if (name.find('/') != std::string::npos) return name;
+  const char* path = std::getenv("PATH");
+  std::string_view directories = path != nullptr ? path : "/bin:/usr/bin";
+  for (;;) {
+    const std::size_t colon = directories.find(':');
+    const std::string_view directory = directories.substr(0, colon);
+    const std::string candidate =
+        (directory.empty() ? std::string(".") : std::string(directory)) + "/" + name;
+    if (access(candidate.c_str(), X_OK) == 0) return candidate;
+    if (colon == std::string_view::npos) return {};
+    directories.remove_prefix(colon + 1);
+  }
 }
 
-// Standard input, output and error as the setup asks, and a fresh signal state.
-class SpawnSetup {
- public:
-  explicit SpawnSetup(const ChildSetup& setup) {
-    posix_spawn_file_actions_init(&actions);
-    if (setup.input_fd >= 0) {
-      posix_spawn_file_actions_adddup2(&actions, setup.input_fd, STDIN_FILENO);
-    } else {
-      posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    }
-    if (setup.output.empty()) {
-      posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    } else {
-      posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, setup.output.c_str(),
-                                       O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    }
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    posix_spawnattr_init(&attributes);
-    sigset_t all;
-    sigfillset(&all);
-    posix_spawnattr_setsigdefault(&attributes, &all);
-    sigset_t none;
-    sigemptyset(&none);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+void MoveTo(int fd, int target) {
+  if (fd != target) {
+    dup2(fd, target);
+    close(fd);
   }
-  ~SpawnSetup() {
-    posix_spawnattr_destroy(&attributes);
-    posix_spawn_file_actions_destroy(&actions);
-  }
-  SpawnSetup(const SpawnSetup&) = delete;
-  SpawnSetup& operator=(const SpawnSetup&) = delete;
+}
 
-  posix_spawn_file_actions_t actions;
-  posix_spawnattr_t attributes;
-};
+// In the new process: standard input, output and error as planned, a fresh signal state, the
+// death signal, then the program. Returns only when that cannot start, with the errno value.
+int BecomeChild(const SpawnPlan& plan, pid_t starter) {
+  if (plan.dies_with_starter) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // The starter may have died before that took effect.
+    if (getppid() != starter) return ECHILD;
+  }
+  if (plan.input_fd >= 0) {
+    dup2(plan.input_fd, STDIN_FILENO);
+  } else {
+    MoveTo(open("/dev/null", O_RDONLY), STDIN_FILENO);
+  }
+  const int output = plan.output.empty()
+                         ? open("/dev/null", O_WRONLY)
+                         : open(plan.output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  if (output < 0) return errno;
+  MoveTo(output, STDOUT_FILENO);
+  dup2(STDOUT_FILENO, STDERR_FILENO);
+  struct sigaction fresh {};
+  fresh.sa_handler = SIG_DFL;
+  for (int signal = 1; signal < NSIG; ++signal) sigaction(signal, &fresh, nullptr);
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
+  execve(plan.program.c_str(), plan.argv.data(), environ);
+  return errno;
+}
+
+// The new process's pid, or -1 with the errno value in `error`.
+pid_t Spawn(const SpawnPlan& plan, int& error) {
+  // The new process tells why it could not start through this pipe, closed by its exec.
+  int report[2];
+  if (pipe2(report, O_CLOEXEC) != 0) {
+    error = errno;
+    return -1;
+  }
+  // No handler of this program may run in the new process before its signals are reset.
+  sigset_t all, before;
+  sigfillset(&all);
+  pthread_sigmask(SIG_SETMASK, &all, &before);
+  const pid_t starter = getpid();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(report[0]);
+    const int reason = BecomeChild(plan, starter);
+    [[maybe_unused]] const ssize_t told = write(report[1], &reason, sizeof reason);
+    _exit(127);
+  }
+  error = errno;
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  close(report[1]);
+  if (pid < 0) {
+    close(report[0]);
+    return -1;
+  }
+  int reason = 0;
+  ssize_t got = 0;
+  while ((got = read(report[0], &reason, sizeof reason)) < 0 && errno == EINTR) {
+  }
+  close(report[0]);
+  if (got != sizeof reason) return pid;
+  while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+  }
+  error = reason;
+  return -1;
+}
 
 // SIGCHLD blocked while waiting, so a child's end wakes sigtimedwait instead of being lost.
 class ChildSignalBlock {
@@ -121,27 +179,23 @@ SharedEndings::~SharedEndings() {
   }
 }
 
-EndingSignalsHeld::EndingSignalsHeld() {
-  const sigset_t endings = EndingSignals();
-  pthread_sigmask(SIG_BLOCK, &endings, &saved_);
-}
-
-EndingSignalsHeld::~EndingSignalsHeld() { pthread_sigmask(SIG_SETMASK, &saved_, nullptr); }
-
 std::unique_ptr<ChildProcess> ChildProcess::Start(const ChildSetup& setup, int& error) {
-  std::vector<std::string> words = setup.argv;
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  {
-    const SpawnSetup spawn(setup);
-    error = setup.program.empty() ? posix_spawnp(&pid, argv[0], &spawn.actions, &spawn.attributes,
-                                                 argv.data(), environ)
-                                  : posix_spawn(&pid, setup.program.c_str(), &spawn.actions,
-                                                &spawn.attributes, argv.data(), environ);
+  SpawnPlan plan{setup.argv,
+                 {},
+                 setup.program,
+                 setup.input_fd,
+                 setup.output.string(),
+                 setup.dies_with_starter};
+  for (std::string& word : plan.words) plan.argv.push_back(word.data());
+  plan.argv.push_back(nullptr);
+  if (plan.program.empty() && !plan.words.empty()) plan.program = FindProgram(plan.words[0]);
+  if (plan.program.empty()) {
+    error = ENOENT;
+    return nullptr;
   }
-  if (error != 0) return nullptr;
+  error = 0;
+  const pid_t pid = Spawn(plan, error);
+  if (pid < 0) return nullptr;
   return std::unique_ptr<ChildProcess>(new ChildProcess(pid, ChildEndDescriptor(pid)));
 }
 

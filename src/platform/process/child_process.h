@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/process/ending_signals.h"
+
 namespace parayagi {
 
 struct ChildSetup {
@@ -20,6 +22,9 @@ struct ChildSetup {
   std::string program;            // the file to run; empty: argv[0] looked up along PATH
   int input_fd = -1;              // its standard input; -1: /dev/null
   std::filesystem::path output;   // its standard output and error; empty: /dev/null
+  // Killed (SIGKILL) when the thread that started it ends, and so whenever this program dies,
+  // even of SIGKILL: no run goes on alone. False for a child meant to outlive the program.
+  bool dies_with_starter = true;
 };
 
 struct ChildEnd {
@@ -31,20 +36,6 @@ struct ChildEnd {
   };
   Kind kind;
   int code = 0;
-};
-
-// SIGINT, SIGTERM and SIGHUP held back while it lives, so a run that has files to remove and
-// a child to stop is not killed midway: ChildProcess::Wait takes them. One that came and was
-// not taken strikes when the hold ends.
-class EndingSignalsHeld {
- public:
-  EndingSignalsHeld();
-  ~EndingSignalsHeld();
-  EndingSignalsHeld(const EndingSignalsHeld&) = delete;
-  EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
-
- private:
-  sigset_t saved_;
 };
 
 // The ending signal some Wait took, 0 while none came. Runs going on side by side on other
@@ -74,12 +65,12 @@ class ChildProcess {
   ChildProcess& operator=(const ChildProcess&) = delete;
 
   // Waits for the child to end. With `limit`, kills it when that much time has passed. With
-  // `endings`, a SIGINT, SIGTERM or SIGHUP (held by an EndingSignalsHeld) ends the wait too,
-  // killing the child.
+  // `endings`, an ending signal (held by an EndingSignalsHeld) ends the wait too, killing the
+  // child.
   ChildEnd Wait(std::optional<std::chrono::milliseconds> limit, bool endings);
 
-  // Waits at most `slice`: none when the child still runs. With `endings`, a SIGINT, SIGTERM
-  // or SIGHUP ends the wait as kInterrupted, the child left running.
+  // Waits at most `slice`: none when the child still runs. With `endings`, an ending signal
+  // ends the wait as kInterrupted, the child left running.
   std::optional<ChildEnd> WaitFor(std::chrono::milliseconds slice, bool endings);
 
   // Leaves the child to run on by itself: neither killed nor waited for any more.

@@ -1,6 +1,7 @@
 #pragma once
 // A private directory for the files a run hands to another program, removed with everything
-// in it when the object goes.
+// in it when the object goes, and also when this program dies without removing it (SIGKILL,
+// a fault): a small keeper process started with the directory waits for that, then removes it.
 
 #include <filesystem>
 #include <memory>
@@ -8,6 +9,8 @@
 #include <string_view>
 
 namespace parayagi {
+
+class ChildProcess;
 
 class TemporaryDirectory {
  public:
@@ -23,8 +26,11 @@ class TemporaryDirectory {
   const std::filesystem::path& Path() const { return path_; }
 
  private:
-  explicit TemporaryDirectory(std::filesystem::path path) : path_(std::move(path)) {}
+  TemporaryDirectory(std::filesystem::path path, std::unique_ptr<ChildProcess> keeper,
+                     int keeper_fd);
   std::filesystem::path path_;
+  std::unique_ptr<ChildProcess> keeper_;  // removes it should the program die; may be none
+  int keeper_fd_;                         // the end of its input, which only this program holds
 };
 
 }  // namespace parayagi

@@ -109,26 +109,12 @@ void Renderer::MoveTo(int column, int line, std::string& out) {
   cursor_line_ = line;
 }
 
-void Renderer::Repaint(const CellScreen& screen, std::string& out) {
-  // Clear in the most common background, so only the other cells need writing.
-  std::array<int, 8> count{};
-  for (int line = 1; line <= kScreenLines; ++line) {
-    for (int column = 1; column <= kScreenColumns; ++column) {
-      ++count[(screen.At(column, line).attr >> 4) & 7];
-    }
-  }
-  int bg = 0;
-  for (int i = 1; i < 8; ++i) {
-    if (count[i] > count[bg]) bg = i;
-  }
+void Renderer::Repaint(std::string& out) {
+  // Cleared in the terminal's own colours: a window larger than the screen keeps them around
+  // it, and so does the shell after the program.
   out += ResetAttributes();
-  Look blank;  // what clearing leaves: the default colours, or the current ones with bce
-  if (caps_.bce) {
-    blank.pen = pens_[bg << 4];
-    UsePen(blank.pen, out);
-  }
   out += caps_.clear;
-  shown_.fill(blank);
+  shown_.fill(Look{});
   cursor_column_ = 1;
   cursor_line_ = 1;
   known_ = true;
@@ -165,14 +151,21 @@ void Renderer::Put(int column, int line, const Look& want, std::string& out) {
   cursor_line_ = known ? line : 0;
 }
 
-bool Renderer::EraseRest(const CellScreen& screen, int column, int line, std::string& out) {
-  if (kScreenColumns - column + 1 < 4) return false;
+int Renderer::EraseRun(const CellScreen& screen, int column, int line, std::string& out) {
   const Look first = LookOf(screen.At(column, line));
-  if (first.ch != ' ') return false;
-  if (!caps_.bce && (first.pen.bg >= 0 || first.pen.reverse)) return false;
-  for (int c = column + 1; c <= kScreenColumns; ++c) {
-    if (!SameLook(LookOf(screen.At(c, line)), first)) return false;
+  if (first.ch != ' ') return 0;
+  int end = column + 1;  // past the run of blanks that look alike and are not shown yet
+  while (end <= kScreenColumns && SameLook(LookOf(screen.At(end, line)), first) &&
+         !SameLook(shown_[(line - 1) * kScreenColumns + (end - 1)], first)) {
+    ++end;
   }
+  const int run = end - column;
+  // Erasing to the end of the line reaches past the screen in a wider window, so only in the
+  // terminal's own colours; a coloured run is erased by its count of cells (ech, with bce).
+  const bool plain = first.pen.bg < 0 && !first.pen.reverse;
+  const bool to_end = plain && end > kScreenColumns && run >= 4;
+  const bool counted = !caps_.ech.empty() && (plain || caps_.bce) && run >= 8;
+  if (!to_end && !counted) return 0;
   MoveTo(column, line, out);
   Look look = first;
   if (pen_known_) {
@@ -181,20 +174,22 @@ bool Renderer::EraseRest(const CellScreen& screen, int column, int line, std::st
     look.pen.blink = pen_.blink;
   }
   UsePen(look.pen, out);
-  out += caps_.el;
-  for (int c = column; c <= kScreenColumns; ++c)
-    shown_[(line - 1) * kScreenColumns + (c - 1)] = look;
-  return true;
+  out += to_end ? caps_.el : caps_.Erase(run);
+  for (int c = column; c < end; ++c) shown_[(line - 1) * kScreenColumns + (c - 1)] = look;
+  return run;
 }
 
 std::string Renderer::Frame(const CellScreen& screen) {
   std::string out;
-  if (!known_) Repaint(screen, out);
+  if (!known_) Repaint(out);
   for (int line = 1; line <= kScreenLines; ++line) {
     for (int column = 1; column <= kScreenColumns; ++column) {
       const Look want = LookOf(screen.At(column, line));
       if (SameLook(shown_[(line - 1) * kScreenColumns + (column - 1)], want)) continue;
-      if (EraseRest(screen, column, line, out)) break;
+      if (const int erased = EraseRun(screen, column, line, out)) {
+        column += erased - 1;
+        continue;
+      }
       Put(column, line, want, out);
     }
   }

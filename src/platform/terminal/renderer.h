@@ -41,11 +41,13 @@ class Renderer {
   };
   static bool SameLook(const Look& a, const Look& b);
   Look LookOf(const Cell& cell) const;
-  void Repaint(const CellScreen& screen, std::string& out);
+  void Repaint(std::string& out);
   void UsePen(const Pen& pen, std::string& out);
   void MoveTo(int column, int line, std::string& out);
   void Put(int column, int line, const Look& look, std::string& out);
-  bool EraseRest(const CellScreen& screen, int column, int line, std::string& out);
+  // Blanks from `column` on that look alike and differ from what is shown, erased in one go
+  // where that is shorter; their count, or 0 when written one by one.
+  int EraseRun(const CellScreen& screen, int column, int line, std::string& out);
 
   const TerminalCaps caps_;
   std::array<Pen, 256> pens_{};            // by attribute byte

@@ -75,6 +75,7 @@ std::string TerminalCaps::MoveTo(int column, int line) const {
   return Expand(cup, line - 1, column - 1);
 }
 std::string TerminalCaps::Right(int count) const { return Expand(cuf, count); }
+std::string TerminalCaps::Erase(int count) const { return Expand(ech, count); }
 std::string TerminalCaps::Foreground(int ansi) const { return Expand(setaf, ansi); }
 std::string TerminalCaps::Background(int ansi) const { return Expand(setab, ansi); }
 
@@ -103,6 +104,8 @@ TerminalCaps LoadTerminalCaps(const char* term, bool truecolor) {
   if (!TakeString("bold", caps.bold)) caps.bold.clear();
   if (!TakeString("blink", caps.blink)) caps.blink.clear();
   if (!TakeString("rev", caps.rev)) caps.rev.clear();
+  if (!TakeString("ech", caps.ech)) caps.ech.clear();
+  if (!TakeString("civis", caps.civis)) caps.civis.clear();
   if (!TakeString("smkx", caps.smkx)) caps.smkx.clear();
   if (!TakeString("rmkx", caps.rmkx)) caps.rmkx.clear();
   TakeKeys(caps);

@@ -19,6 +19,7 @@ struct TerminalCaps {
   std::string cuf = "\x1b[%p1%dC";  // parameterised: columns right
   std::string clear = "\x1b[H\x1b[2J";
   std::string el = "\x1b[K";
+  std::string ech = "\x1b[%p1%dX";  // parameterised: cells erased from the cursor on; may be empty
   std::string sgr0 = "\x1b(B\x1b[m";
   std::string bold = "\x1b[1m";
   std::string blink = "\x1b[5m";
@@ -26,6 +27,7 @@ struct TerminalCaps {
   std::string setaf = "\x1b[%?%p1%{8}%<%t3%p1%d%e%p1%{16}%<%t9%p1%{8}%-%d%e38;5;%p1%d%;m";
   std::string setab = "\x1b[%?%p1%{8}%<%t4%p1%d%e%p1%{16}%<%t10%p1%{8}%-%d%e48;5;%p1%d%;m";
   std::string cnorm = "\x1b[?25h";
+  std::string civis = "\x1b[?25l";  // the cursor hidden; may be empty
   std::string bel = "\a";
   std::string smkx = "\x1b[?1h\x1b=";
   std::string rmkx = "\x1b[?1l\x1b>";
@@ -35,6 +37,7 @@ struct TerminalCaps {
   // The cursor to a cell, 1-based.
   std::string MoveTo(int column, int line) const;
   std::string Right(int count) const;  // the cursor `count` columns right
+  std::string Erase(int count) const;  // `count` cells from the cursor on, which stays
   // Colour sequences by ANSI colour number.
   std::string Foreground(int ansi) const;
   std::string Background(int ansi) const;

@@ -37,6 +37,8 @@ std::unique_ptr<TtyTerminal> TtyTerminal::Open(int in_fd, int out_fd,
                                                const TerminalOptions& options, std::string& error) {
   TerminalCaps caps =
       LoadTerminalCaps(std::getenv("TERM"), AnnouncesTrueColor(std::getenv("COLORTERM")));
+  // Shown as on a terminal without colours: bright as bold, backgrounds as reverse.
+  if (options.no_color) caps.colors = 0;
   std::unique_ptr<TtyTerminal> terminal(new TtyTerminal(in_fd, out_fd, options, std::move(caps)));
   terminal->finished_ = true;  // nothing to give back until the terminal is taken over
   if (!terminal->modes_.Enter(in_fd, error)) return nullptr;
@@ -59,6 +61,7 @@ TtyTerminal::TtyTerminal(int in_fd, int out_fd, const TerminalOptions& options, 
       renderer_(caps_),
       parser_(caps_.keys) {
   area_.erase_fills_background = caps_.bce;
+  area_.monochrome = caps_.colors < 8;
 }
 
 TtyTerminal::~TtyTerminal() {
@@ -309,8 +312,8 @@ void TtyTerminal::ShowGraphics(const Framebuffer& framebuffer) {
     Redraw();
     return;
   }
-  // On a cleared screen, so no text shows around or through the picture.
-  Write(renderer_.ResetAttributes() + caps_.clear + caps_.MoveTo(1, 1) +
+  // On a cleared screen, so no text shows around or through the picture; no cursor on it.
+  Write(caps_.civis + renderer_.ResetAttributes() + caps_.clear + caps_.MoveTo(1, 1) +
         presenter_->Show(framebuffer, area_));
 }
 
@@ -318,15 +321,13 @@ void TtyTerminal::CloseGraphics() {
   if (!picture_) return;
   picture_.reset();
   signals_.SetRestore(DyingSequence());
-  Write(presenter_->Remove() + renderer_.ResetAttributes() + caps_.clear);
+  Write(presenter_->Remove() + renderer_.ResetAttributes() + caps_.clear + caps_.cnorm);
   renderer_.Invalidate();
 }
 
 void TtyTerminal::Bell() { Write(caps_.bel); }
 
-int TtyTerminal::NaturalVideoMode(bool no_color) const {
-  return caps_.colors >= 8 && !no_color ? 3 : 7;
-}
+int TtyTerminal::NaturalVideoMode() const { return caps_.colors >= 8 ? 3 : 7; }
 
 void TtyTerminal::Finish(const CellScreen& screen) {
   if (finished_) return;

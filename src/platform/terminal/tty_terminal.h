@@ -26,6 +26,7 @@ namespace parayagi {
 
 struct TerminalOptions {
   std::optional<Presentation> graphics;  // nothing: chosen for the terminal
+  bool no_color = false;                 // NO_COLOR: attributes only, no colour sequences
 };
 
 class TtyTerminal final : public KeySource, public Display {
@@ -47,7 +48,7 @@ class TtyTerminal final : public KeySource, public Display {
 
   // 3 (80 x 25 colour) on a terminal with 8 or more colours, else 7 (monochrome); 7 when the
   // user asked for no colour.
-  int NaturalVideoMode(bool no_color) const;
+  int NaturalVideoMode() const;
   // The program ends: `screen` is shown as it stands, every terminal mode is restored and the
   // cursor is left below what the screen shows, for the shell's prompt.
   void Finish(const CellScreen& screen);

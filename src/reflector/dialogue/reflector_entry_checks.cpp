@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "dialogue/number_parse.h"
+#include "platform/language/text_format.h"
 #include "platform/language/translation.h"
 #include "reflector/dialogue/reflector_design.h"
 
@@ -45,20 +46,19 @@ std::vector<std::string> ReflectorWarnings(double diameter_metres, double focal_
   std::vector<std::string> warnings;
   const double wavelengths = diameter_metres * mhz / kSpeedOfLightMhzM;
   if (wavelengths < kFewestWavelengths) {
-    char text[160];
-    std::snprintf(text, sizeof text,
-                  "der Spiegel ist nur %.3g Wellenlängen groß (unter 3): Gewinn und "
-                  "Öffnungswinkel gelten dann kaum noch.",
-                  wavelengths);
-    warnings.emplace_back(text);
+    char number[32];
+    std::snprintf(number, sizeof number, "%.3g", wavelengths);
+    warnings.push_back(Format(Tr("der Spiegel ist nur %s Wellenlängen groß (unter 3): Gewinn und "
+                                 "Öffnungswinkel gelten dann kaum noch."),
+                              {number}));
   }
   if (!(kBeamWidthFactor / (mhz * diameter_metres) <= kWidestBeamDeg)) {
     warnings.emplace_back(
-        "der Öffnungswinkel käme über 180°: die Formel gilt für diesen Spiegel nicht.");
+        Tr("der Öffnungswinkel käme über 180°: die Formel gilt für diesen Spiegel nicht."));
   }
   if (focal_length_metres < 0) {
-    warnings.emplace_back(
-        "negative Brennweite: ein nach außen gewölbter Spiegel, Tiefen und Winkel sind negativ.");
+    warnings.emplace_back(Tr(
+        "negative Brennweite: ein nach außen gewölbter Spiegel, Tiefen und Winkel sind negativ."));
   }
   return warnings;
 }

@@ -18,8 +18,8 @@ std::string CheckReflectorFrequency(double mhz);
 std::string CheckReflectorFocalLengthFor(double metres, double diameter_metres);
 
 // For values that are taken: where the formulas lose their meaning (a dish fewer than 3
-// wavelengths across, a beam width beyond 180 degrees, a negative focal length), German notes
-// for the command line.
+// wavelengths across, a beam width beyond 180 degrees, a negative focal length), notes in the
+// language spoken, for the command line.
 std::vector<std::string> ReflectorWarnings(double diameter_metres, double focal_length_metres,
                                            double mhz);
 

@@ -6,6 +6,9 @@
 #include <numbers>
 #include <optional>
 
+#include "platform/language/text_format.h"
+#include "platform/language/translation.h"
+
 namespace parayagi {
 namespace {
 
@@ -160,8 +163,9 @@ Pose FitTilted(Pose pose, const std::vector<Point>& points) {
 
 std::variant<DishFit, FitRefusal> FitDish(const std::vector<MeasuredPoint>& measured) {
   if (measured.size() < kFewestFitPoints) {
-    return FitRefusal{"Für die Anpassung sind mindestens " + std::to_string(kFewestFitPoints) +
-                      " Messpunkte nötig, gegeben sind " + std::to_string(measured.size()) + "."};
+    return FitRefusal{
+        Format(Tr("Für die Anpassung sind mindestens %s Messpunkte nötig, gegeben sind %s."),
+               {std::to_string(kFewestFitPoints), std::to_string(measured.size())})};
   }
   // Centred on the points' mean for conditioning.
   double mean = 0;
@@ -171,7 +175,8 @@ std::variant<DishFit, FitRefusal> FitDish(const std::vector<MeasuredPoint>& meas
   for (const MeasuredPoint& p : measured) points.push_back({p.RadiusCm - mean, p.DepthCm});
   std::optional<std::array<double, 3>> upright = FitUpright(points);
   if (!upright) {
-    return FitRefusal{"Die Messpunkte liegen bei weniger als 3 verschiedenen Radien."};
+    return FitRefusal{
+        std::string(Tr("Die Messpunkte liegen bei weniger als 3 verschiedenen Radien."))};
   }
   // Depths taken down from a straight edge across the rim fall towards the rim; the curve
   // then opens the other way: fitted upside down, the same paraboloid.
@@ -192,8 +197,8 @@ std::variant<DishFit, FitRefusal> FitDish(const std::vector<MeasuredPoint>& meas
   const double focal = 1 / (4 * pose.k);
   if (!(pose.k > 0) || !(focal < kFlattestFOverD * (highest->RadiusCm - lowest->RadiusCm))) {
     return FitRefusal{
-        "Die Messpunkte ergeben keine Schüssel: sie liegen nahezu auf einer "
-        "Geraden."};
+        std::string(Tr("Die Messpunkte ergeben keine Schüssel: sie liegen nahezu auf einer "
+                       "Geraden."))};
   }
   DishFit fit{};
   fit.FocalLengthCm = focal;

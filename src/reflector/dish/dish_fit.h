@@ -35,7 +35,7 @@ struct DishFit {
   std::vector<double> ResidualsMm;
 };
 
-// A refusal: a German sentence for the user.
+// A refusal: a sentence for the user, in the language spoken.
 struct FitRefusal {
   std::string Reason;
 };

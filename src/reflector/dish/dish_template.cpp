@@ -9,6 +9,8 @@
 
 #include "dialogue/cairo_handles.h"
 #include "dialogue/chart_render.h"
+#include "platform/language/text_format.h"
+#include "platform/language/translation.h"
 #include "platform/process/file_replace.h"
 #include "reflector/dish/printed_number.h"
 
@@ -128,22 +130,25 @@ struct Caption {
 Caption CaptionOf(const TemplateFigures& figures, bool focus_on_sheet) {
   const double rim_depth_cm = DepthMm(figures, figures.DiameterCm * 5) / 10;
   Caption caption;
-  caption.lines.push_back({"Parabolspiegel: Rippenschablone 1:1", 5, 5});
-  caption.lines.push_back({"Durchmesser " + PrintedNumber("%.1f cm", figures.DiameterCm) +
-                               "   Brennweite " + PrintedNumber("%.2f cm", figures.FocalLengthCm) +
-                               "   f/D " +
-                               PrintedNumber("%.3f", figures.FocalLengthCm / figures.DiameterCm),
-                           3.5, 12});
-  caption.lines.push_back({"Tiefe " + PrintedNumber("%.2f cm", rim_depth_cm) + "   Frequenz " +
-                               PrintedNumber("%.0f MHz", figures.FrequencyMhz),
-                           3.5, 17.5});
+  caption.lines.push_back({std::string(Tr("Parabolspiegel: Rippenschablone 1:1")), 5, 5});
+  caption.lines.push_back(
+      {Format(
+           Tr("Durchmesser %s cm   Brennweite %s cm   f/D %s"),
+           {PrintedNumber("%.1f", figures.DiameterCm), PrintedNumber("%.2f", figures.FocalLengthCm),
+            PrintedNumber("%.3f", figures.FocalLengthCm / figures.DiameterCm)}),
+       3.5, 12});
+  caption.lines.push_back(
+      {Format(Tr("Tiefe %s cm   Frequenz %s MHz"),
+              {PrintedNumber("%.2f", rim_depth_cm), PrintedNumber("%.0f", figures.FrequencyMhz)}),
+       3.5, 17.5});
   if (!focus_on_sheet) {
-    caption.lines.push_back({"Brennpunkt " + PrintedNumber("%.1f cm", figures.FocalLengthCm) +
-                                 " über dem Scheitel (nicht auf dem Blatt)",
+    caption.lines.push_back({Format(Tr("Brennpunkt %s cm über dem Scheitel (nicht auf dem Blatt)"),
+                                    {PrintedNumber("%.1f", figures.FocalLengthCm)}),
                              3.5, 23});
   }
   caption.bar_mm = caption.lines.back().baseline_mm + 9;
-  caption.lines.push_back({"10 cm: Maßstab des Ausdrucks hier prüfen", 3.5, caption.bar_mm + 5.5});
+  caption.lines.push_back(
+      {std::string(Tr("10 cm: Maßstab des Ausdrucks hier prüfen")), 3.5, caption.bar_mm + 5.5});
   caption.height_mm = caption.lines.back().baseline_mm + 1.5;
   return caption;
 }
@@ -189,14 +194,14 @@ void DrawSheet(SheetPen& pen, const TemplateFigures& figures, const TemplateShee
   pen.Dash(kAxisDash, 4);
   pen.Line(x0, y0 + 4, x0, sheet.FocusOnSheet ? y0 - focal - 5 : y0 - rim_depth);
   pen.Dash(nullptr, 0);
-  pen.Text(x0 + 1.5, y0 - 2, 3, "Achse");
+  pen.Text(x0 + 1.5, y0 - 2, 3, std::string(Tr("Achse")));
   if (sheet.FocusOnSheet) {
     pen.Line(x0 - 4, y0 - focal, x0 + 4, y0 - focal);
-    pen.Text(x0 + 2, y0 - focal - 2, 3.5, "Brennpunkt");
+    pen.Text(x0 + 2, y0 - focal - 2, 3.5, std::string(Tr("Brennpunkt")));
   }
   // The rim.
   pen.Line(x0 + radius, y0, x0 + radius, y0 - rim_depth - 4);
-  pen.Text(x0 + radius - 9, y0 - rim_depth - 5, 3, "Rand");
+  pen.Text(x0 + radius - 9, y0 - rim_depth - 5, 3, std::string(Tr("Rand")));
 
   // The curve, in chords: those whose radii reach into the window across and along the axis.
   pen.Colour(0, 0, 1);
@@ -358,10 +363,11 @@ void DrawPdfPage(cairo_t* cr, const TemplatePlan& plan, long long row, long long
   cairo_select_font_face(cr, kFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cr, 3);
   cairo_move_to(cr, kPageMarginMm, page_h - kPageMarginMm / 3);
-  const std::string text = "Blatt Zeile " + std::to_string(row + 1) + ", Spalte " +
-                           std::to_string(col + 1) + " (" + std::to_string(number) + " von " +
-                           std::to_string(plan.Pages.size()) +
-                           "): Rahmen des nächsten Blatts auf die gestrichelte Linie legen";
+  const std::string text =
+      Format(Tr("Blatt Zeile %s, Spalte %s (%s von %s): Rahmen des nächsten Blatts auf die "
+                "gestrichelte Linie legen"),
+             {std::to_string(row + 1), std::to_string(col + 1), std::to_string(number),
+              std::to_string(plan.Pages.size())});
   cairo_show_text(cr, text.c_str());
 }
 
@@ -397,7 +403,8 @@ std::string Drawn(const TemplatePlan& plan, std::string& bytes) {
   cairo_surface_finish(surface.get());
   const cairo_status_t status = cairo_surface_status(surface.get());
   if (status == CAIRO_STATUS_SUCCESS) return {};
-  return status == CAIRO_STATUS_NO_MEMORY ? "kein Speicher mehr frei" : "cairo scheiterte";
+  return std::string(status == CAIRO_STATUS_NO_MEMORY ? Tr("kein Speicher mehr frei")
+                                                      : Tr("cairo scheiterte"));
 }
 
 std::string Metres(double mm) { return PrintedNumber("%.1f m", mm / 1000); }
@@ -409,8 +416,9 @@ std::variant<TemplatePlan, std::string> PlanTemplate(const TemplateFigures& figu
   TemplateSheet sheet = RoughSheet(figures);
   // Checked on the figures alone, before any work; the caption adds at most a few cm.
   if (!(sheet.WidthMm <= kLargestSheetMm && sheet.HeightMm <= kLargestSheetMm)) {
-    return "hätte ein Blatt von " + Metres(sheet.WidthMm) + " × " + Metres(sheet.HeightMm) +
-           "; mehr als " + Metres(kLargestSheetMm) + " auf einer Seite zeichnet parayagi nicht.";
+    return Format(Tr("hätte ein Blatt von %s × %s; mehr als %s auf einer Seite zeichnet parayagi "
+                     "nicht."),
+                  {Metres(sheet.WidthMm), Metres(sheet.HeightMm), Metres(kLargestSheetMm)});
   }
   TemplatePlan plan{figures, kind, sheet, {false, 1, 1}, {{0, 0}}};
   {
@@ -448,9 +456,9 @@ std::variant<TemplatePlan, std::string> PlanTemplate(const TemplateFigures& figu
   plan.Sheet = sheet;
   ReleaseChartFonts();
   if (plan.Tiling.Columns * plan.Tiling.Rows > kMostTemplatePages) {
-    return "läge auf " + std::to_string(plan.Tiling.Columns) + " × " +
-           std::to_string(plan.Tiling.Rows) + " A4-Seiten, mehr als " +
-           std::to_string(kMostTemplatePages) + "; als .svg geht es auf ein Blatt.";
+    return Format(Tr("läge auf %s × %s A4-Seiten, mehr als %s; als .svg geht es auf ein Blatt."),
+                  {std::to_string(plan.Tiling.Columns), std::to_string(plan.Tiling.Rows),
+                   std::to_string(kMostTemplatePages)});
   }
   return plan;
 }
@@ -459,11 +467,13 @@ std::string WriteTemplate(const std::string& path, const TemplatePlan& plan) {
   std::string bytes;
   const std::string drawing = Drawn(plan, bytes);
   ReleaseChartFonts();
-  if (!drawing.empty())
-    return "Die Schablone " + path + " ließ sich nicht zeichnen: " + drawing + ".";
+  if (!drawing.empty()) {
+    return Format(Tr("Die Schablone %s ließ sich nicht zeichnen: %s."), {path, drawing});
+  }
   const std::string failure = ReplaceFile(path, bytes);
-  if (!failure.empty())
-    return "Die Schablone " + path + " ließ sich nicht schreiben: " + failure + ".";
+  if (!failure.empty()) {
+    return Format(Tr("Die Schablone %s ließ sich nicht schreiben: %s."), {path, failure});
+  }
   return {};
 }
 

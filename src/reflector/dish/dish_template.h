@@ -55,15 +55,15 @@ struct TemplatePlan {
 };
 
 // The sheet, its tiles and its pages; the caption placed on one page of its own, clear of the
-// overlaps. A German reason instead when the sheet would be larger than kLargestSheetMm or need
-// more than kMostTemplatePages pages (refused before anything is drawn). Gives cairo's and
-// fontconfig's fonts back when done (ReleaseChartFonts).
+// overlaps. A reason instead, in the language spoken, when the sheet would be larger than
+// kLargestSheetMm or need more than kMostTemplatePages pages (refused before anything is drawn).
+// Gives cairo's and fontconfig's fonts back when done (ReleaseChartFonts).
 std::variant<TemplatePlan, std::string> PlanTemplate(const TemplateFigures& figures,
                                                      TemplateKind kind);
 
 // Draws the plan in memory and puts the file in place in one step: an old file of that name
-// stays as it was on any failure. Empty on success, else a German sentence saying what failed.
-// Gives the fonts back when done.
+// stays as it was on any failure. Empty on success, else a sentence saying what failed, in the
+// language spoken. Gives the fonts back when done.
 std::string WriteTemplate(const std::string& path, const TemplatePlan& plan);
 
 }  // namespace parayagi

@@ -1,11 +1,12 @@
 #include "reflector/dish/measured_points_csv.h"
 
 #include "dialogue/measured_file.h"
+#include "platform/language/translation.h"
 
 namespace parayagi {
 
 std::variant<std::vector<MeasuredPoint>, FitRefusal> ReadMeasuredPoints(std::string_view text) {
-  const auto rows = ReadNumberRows(text, 2, "Radius und Tiefe in cm", kMostMeasuredPoints);
+  const auto rows = ReadNumberRows(text, 2, Tr("Radius und Tiefe in cm"), kMostMeasuredPoints);
   if (const auto* refusal = std::get_if<ReadRefusal>(&rows)) return FitRefusal{refusal->Reason};
   std::vector<MeasuredPoint> points;
   for (const std::vector<double>& row : std::get<std::vector<std::vector<double>>>(rows)) {

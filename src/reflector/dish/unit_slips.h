@@ -17,7 +17,7 @@ inline constexpr double kFlattestDishFOverD = 2;
 // Measured points across more than this are a dish few builders measure by hand.
 inline constexpr double kWidestMeasuredM = 5;
 
-// German sentences for the command line, from a run that WorkOutDish has completed.
+// Sentences in the language spoken for the command line, from a run WorkOutDish has completed.
 std::vector<std::string> UnitSlipWarnings(const DishRun& run);
 
 }  // namespace parayagi

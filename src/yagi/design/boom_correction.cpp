@@ -2,6 +2,26 @@
 
 namespace parayagi {
 
+std::string_view MountingWord(BoomMounting mounting) {
+  switch (mounting) {
+    case BoomMounting::kThrough:
+      return "through";
+    case BoomMounting::kInsulated:
+      return "insulated";
+    case BoomMounting::kAbove:
+      return "above";
+  }
+  return {};
+}
+
+std::optional<BoomMounting> MountingOfWord(std::string_view word) {
+  for (BoomMounting mounting :
+       {BoomMounting::kThrough, BoomMounting::kInsulated, BoomMounting::kAbove}) {
+    if (word == MountingWord(mounting)) return mounting;
+  }
+  return std::nullopt;
+}
+
 std::optional<double> BoomCorrectionCm(BoomMounting mounting, double boom_diameter_mm,
                                        double wavelength_cm) {
   const double diameter_cm = boom_diameter_mm / 10;

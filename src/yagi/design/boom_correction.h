@@ -3,6 +3,7 @@
 // Book, chapter 7), the length to add to an element so it acts as it would in free space.
 
 #include <optional>
+#include <string_view>
 
 namespace parayagi {
 
@@ -11,6 +12,11 @@ enum class BoomMounting {
   kInsulated,  // through the boom on insulators
   kAbove,      // above the boom on insulators: no correction
 };
+
+// "through", "insulated", "above": as the command's --mounting, the results and the design
+// files name the mounting; none for any other word.
+std::string_view MountingWord(BoomMounting mounting);
+std::optional<BoomMounting> MountingOfWord(std::string_view word);
 
 // The corrections hold for booms thinner than about 0.055 wavelength.
 inline constexpr double kMaxBoomWavelengths = 0.055;

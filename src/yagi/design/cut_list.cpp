@@ -13,16 +13,6 @@ std::string AtFrequency(double frequency_mhz) {
   return "bei " + ShortGermanNumber(frequency_mhz, 3) + " MHz";
 }
 
-// A driven element cannot be bonded to the boom at its feed gap, so through a boom it passes
-// insulated, unless its feed needs no gap (the gamma rod's).
-BoomMounting MountingOf(const YagiElement& element, const CutOptions& options) {
-  const BoomMounting mounting = options.OnBoom->Mounting;
-  return element.Role == ElementRole::kDriven && !options.DrivenBonded &&
-                 mounting == BoomMounting::kThrough
-             ? BoomMounting::kInsulated
-             : mounting;
-}
-
 }  // namespace
 
 std::optional<double> DiameterCorrectionCm(double length_cm, double diameter_mm,
@@ -77,6 +67,16 @@ CutRefusal CutListRefusal(const std::vector<YagiElement>& elements, double frequ
   return {};
 }
 
+std::optional<double> ElementBoomCorrectionCm(ElementRole role, const std::optional<Boom>& boom,
+                                              bool driven_bonded, double wavelength_cm) {
+  if (!boom) return 0.0;
+  const BoomMounting mounting =
+      role == ElementRole::kDriven && !driven_bonded && boom->Mounting == BoomMounting::kThrough
+          ? BoomMounting::kInsulated
+          : boom->Mounting;
+  return BoomCorrectionCm(mounting, boom->DiameterMm, wavelength_cm);
+}
+
 std::optional<std::vector<CutElement>> CutList(const std::vector<YagiElement>& elements,
                                                double frequency_mhz, const CutOptions& options) {
   if (!CutListRefusal(elements, frequency_mhz, options).Reason.empty()) return std::nullopt;
@@ -88,22 +88,19 @@ std::optional<std::vector<CutElement>> CutList(const std::vector<YagiElement>& e
             ? 0
             : *DiameterCorrectionCm(element.LengthCm, options.ElementDiameterMm, wavelength_cm,
                                     options.ReferenceDiameterWavelengths);
-    const double boom = options.OnBoom
-                            ? *BoomCorrectionCm(MountingOf(element, options),
-                                                options.OnBoom->DiameterMm, wavelength_cm)
-                            : 0;
+    const double boom =
+        *ElementBoomCorrectionCm(element.Role, options.OnBoom, options.DrivenBonded, wavelength_cm);
     cut.push_back({element.Role, element.Director, element.PositionCm, element.LengthCm, diameter,
-                   boom, 0, 0, element.LengthCm + diameter + boom});
+                   boom, 0, 0, element.LengthCm + diameter + boom, options.ElementDiameterMm});
   }
   return cut;
 }
 
-YagiModel ModelOfCutList(const std::vector<CutElement>& cut, double frequency_mhz,
-                         double diameter_mm) {
+YagiModel ModelOfCutList(const std::vector<CutElement>& cut, double frequency_mhz) {
   YagiModel model{frequency_mhz, {}};
   for (const CutElement& element : cut) {
     model.Elements.push_back({element.Role, element.Director, element.PositionCm,
-                              element.CutLengthCm - element.BoomCorrectionCm, diameter_mm});
+                              element.CutLengthCm - element.BoomCorrectionCm, element.DiameterMm});
   }
   return model;
 }

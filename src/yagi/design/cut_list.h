@@ -59,6 +59,7 @@ struct CutElement {
   double MatchChangeCm;      // what the match did to the element (FollowModel)
   double OptimiserChangeCm;  // what the optimiser did to it
   double CutLengthCm;        // LengthCm with every correction and change
+  double DiameterMm;         // the element's own
 };
 
 // Centimetres to add to an element `length_cm` long at `wavelength_cm` so that, `diameter_mm`
@@ -77,13 +78,19 @@ struct CutRefusal {
 CutRefusal CutListRefusal(const std::vector<YagiElement>& elements, double frequency_mhz,
                           const CutOptions& options);
 
+// What the boom takes from an element in `role`: none without a boom. A driven element cannot
+// be bonded to the boom at its feed gap, so through a boom it passes insulated, unless
+// `driven_bonded` (the gamma rod's feed needs no gap). None when the boom is too thick for the
+// correction (boom_correction.h).
+std::optional<double> ElementBoomCorrectionCm(ElementRole role, const std::optional<Boom>& boom,
+                                              bool driven_bonded, double wavelength_cm);
+
 // None when CutListRefusal refuses.
 std::optional<std::vector<CutElement>> CutList(const std::vector<YagiElement>& elements,
                                                double frequency_mhz, const CutOptions& options);
 
 // The antenna as nec2c is to see it: free space has no boom, so each element is as long as it
-// acts on the boom, the cut length less the boom correction.
-YagiModel ModelOfCutList(const std::vector<CutElement>& cut, double frequency_mhz,
-                         double diameter_mm);
+// acts on the boom, the cut length less the boom correction, and as thick as it is.
+YagiModel ModelOfCutList(const std::vector<CutElement>& cut, double frequency_mhz);
 
 }  // namespace parayagi

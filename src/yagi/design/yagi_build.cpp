@@ -51,9 +51,14 @@ NecRun::Outcome ResonateDriven(YagiBuild& build, std::string_view path_variable,
   return NecRun::Outcome::kAnalysed;
 }
 
-YagiModel ModelOf(const YagiBuild& build) {
-  return ModelOfCutList(build.Cut, build.FrequencyMhz, build.Options.ElementDiameterMm);
+std::optional<double> CommonDiameterMm(const YagiBuild& build) {
+  for (const CutElement& element : build.Cut) {
+    if (element.DiameterMm != build.Cut.front().DiameterMm) return std::nullopt;
+  }
+  return build.Cut.empty() ? build.Options.ElementDiameterMm : build.Cut.front().DiameterMm;
 }
+
+YagiModel ModelOf(const YagiBuild& build) { return ModelOfCutList(build.Cut, build.FrequencyMhz); }
 
 void FollowModel(const YagiModel& model, YagiBuild& build, double CutElement::*column) {
   for (std::size_t i = 0; i < build.Cut.size() && i < model.Elements.size(); ++i) {

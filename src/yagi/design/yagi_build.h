@@ -2,6 +2,7 @@
 // The antenna a builder cuts: the element list by its method (the dialogue's rules or DL6WU's
 // long Yagi), cut for the real element and boom, with what is said about it in particular.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,9 @@ YagiBuild Dl6wuBuild(double frequency_mhz, int elements, const CutOptions& optio
 // so; on failure the build stays as it was with a note that it did, and the outcome says why.
 NecRun::Outcome ResonateDriven(YagiBuild& build, std::string_view path_variable,
                                std::string& problem);
+
+// The one diameter of all its elements; none when they differ.
+std::optional<double> CommonDiameterMm(const YagiBuild& build);
 
 // The antenna as nec2c sees it (ModelOfCutList).
 YagiModel ModelOf(const YagiBuild& build);

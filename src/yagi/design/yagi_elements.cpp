@@ -6,6 +6,25 @@
 
 namespace parayagi {
 
+std::string_view RoleWord(ElementRole role) {
+  switch (role) {
+    case ElementRole::kReflector:
+      return "reflector";
+    case ElementRole::kDriven:
+      return "driven";
+    case ElementRole::kDirector:
+      return "director";
+  }
+  return {};
+}
+
+std::optional<ElementRole> RoleOfWord(std::string_view word) {
+  for (ElementRole role : {ElementRole::kReflector, ElementRole::kDriven, ElementRole::kDirector}) {
+    if (word == RoleWord(role)) return role;
+  }
+  return std::nullopt;
+}
+
 std::string GermanElementName(ElementRole role, int director, int number_width) {
   switch (role) {
     case ElementRole::kReflector:

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "yagi/dialogue/yagi_design.h"
@@ -19,6 +20,11 @@ struct YagiElement {
   std::optional<double> SpacingCm;  // from the element before; none for the reflector
   double PositionCm;                // from the reflector
 };
+
+// "reflector", "driven", "director": the role as the results and the design files name it.
+std::string_view RoleWord(ElementRole role);
+// None for any other word.
+std::optional<ElementRole> RoleOfWord(std::string_view word);
 
 // "Reflektor", "Strahler", "Direktor 3"; the director's number filled with blanks to
 // `number_width`, so that a column of names lines up as the dialogue's does.

@@ -61,9 +61,12 @@ ResultGroup OptimisationGroup(const TuningRequest& request, const OptimisedDesig
   return group;
 }
 
-void AddNetwork(ResultGroup& group, const FeedMatch& match, double velocity_factor) {
+}  // namespace
+
+std::vector<Quantity> NetworkQuantities(const FeedMatch& match, double velocity_factor) {
+  std::vector<Quantity> parts;
   auto add = [&](std::string key, std::string label, std::string unit, double value, int places) {
-    group.quantities.push_back({std::move(key), std::move(label), std::move(unit), value, places});
+    parts.push_back({std::move(key), std::move(label), std::move(unit), value, places});
   };
   if (const auto* m = std::get_if<FoldedDipoleMatch>(&match.Network)) {
     add("step_up", "Aufwärtstransformation", "", m->StepUp, 2);
@@ -90,9 +93,12 @@ void AddNetwork(ResultGroup& group, const FeedMatch& match, double velocity_fact
     add("line_length_cm", "Länge der Leitung", "cm", q->LengthCm, 1);
     add("velocity_factor", "Verkürzungsfaktor", "", velocity_factor, 2);
   }
+  return parts;
 }
 
-ResultGroup MatchGroup(const MatchChoice& choice, const MatchFitting& fitting,
+namespace {
+
+ResultGroup MatchGroup(const MatchChoice& choice, bool as_built, const MatchFitting& fitting,
                        const std::optional<CheckFigures>& checked) {
   const std::string title = "Anpassung an 50 Ohm";
   if (!fitting.Feed) return MissingGroup("match", title, fitting.Problem);
@@ -113,8 +119,13 @@ ResultGroup MatchGroup(const MatchChoice& choice, const MatchFitting& fitting,
       {"swr_50", "SWR an 50 Ohm bei der Mittenfrequenz", "", FiniteValue(at_design), 2},
       {"swr_50_band_max", "größtes SWR an 50 Ohm im Band", "", FiniteValue(band_worst), 2},
   };
-  AddNetwork(group, feed.Match, choice.VelocityFactor);
-  if (choice.Kind != MatchKind::kGamma) {
+  for (Quantity& part : NetworkQuantities(feed.Match, choice.VelocityFactor)) {
+    group.quantities.push_back(std::move(part));
+  }
+  if (as_built) {
+    group.notes.push_back(
+        "Die Anpassung der Entwurfsdatei, für die Elemente, wie sie sind, neu berechnet.");
+  } else if (choice.Kind != MatchKind::kGamma) {
     group.quantities.push_back(
         {"driven_shortening_cm", "Strahler gekürzt um", "cm", feed.DrivenShorteningCm, 2});
     group.notes.push_back(
@@ -171,7 +182,9 @@ std::vector<ResultGroup> TuningGroups(const TuningRequest& request, const Tuning
                                        : MissingGroup("optimisation", "Optimierung mit nec2c",
                                                       outcome.OptimiseFailure));
   }
-  if (request.Match) groups.push_back(MatchGroup(*request.Match, outcome.Matched, checked));
+  if (request.Match) {
+    groups.push_back(MatchGroup(*request.Match, request.MatchAsBuilt, outcome.Matched, checked));
+  }
   if (request.LengthToleranceMm) {
     groups.push_back(outcome.Tolerance
                          ? ToleranceGroup(*outcome.Tolerance, model, request)

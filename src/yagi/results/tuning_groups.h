@@ -9,6 +9,9 @@
 
 namespace parayagi {
 
+// The network's parts as the match's group lists them.
+std::vector<Quantity> NetworkQuantities(const FeedMatch& match, double velocity_factor);
+
 // The groups of the parts `request` asked for; `model` is the antenna they ended with, `checked`
 // its check (the optimised antenna's figures are the check's).
 std::vector<ResultGroup> TuningGroups(const TuningRequest& request, const TuningOutcome& outcome,

@@ -9,30 +9,6 @@
 namespace parayagi {
 namespace {
 
-std::string RoleKey(ElementRole role) {
-  switch (role) {
-    case ElementRole::kReflector:
-      return "reflector";
-    case ElementRole::kDriven:
-      return "driven";
-    case ElementRole::kDirector:
-      return "director";
-  }
-  return {};
-}
-
-std::string MountingKey(BoomMounting mounting) {
-  switch (mounting) {
-    case BoomMounting::kThrough:
-      return "through";
-    case BoomMounting::kInsulated:
-      return "insulated";
-    case BoomMounting::kAbove:
-      return "above";
-  }
-  return {};
-}
-
 ResultValue Maybe(const std::optional<double>& value, const char* reason) {
   return value ? ResultValue(*value) : ResultValue(Missing{reason});
 }
@@ -40,7 +16,9 @@ ResultValue Maybe(const std::optional<double>& value, const char* reason) {
 ResultGroup AnalysisGroup(const AnalysisOutcome& analysis) {
   ResultGroup group =
       NamedGroup("analysis", "NEC-2-Rechnung (nec2c), Freiraum, Elementdurchmesser " +
-                                 FormatReal(analysis.ElementDiameterMm, 0, 1) + " mm");
+                                 (analysis.ElementDiameterMm
+                                      ? FormatReal(*analysis.ElementDiameterMm, 0, 1) + " mm"
+                                      : std::string("je Element")));
   if (!analysis.Figures) {
     group.missing = Missing{analysis.Reason};
     return group;
@@ -48,7 +26,8 @@ ResultGroup AnalysisGroup(const AnalysisOutcome& analysis) {
   const YagiAnalysis& figures = *analysis.Figures;
   group.quantities = {
       {"engine", "Rechenprogramm", "", std::string("nec2c"), 0},
-      {"element_diameter_mm", "Elementdurchmesser", "mm", analysis.ElementDiameterMm, 1},
+      {"element_diameter_mm", "Elementdurchmesser", "mm",
+       Maybe(analysis.ElementDiameterMm, "je Element verschieden"), 1},
       {"gain_dbi", "Gewinn vorwärts", "dBi", figures.GainDbi, 2},
       {"front_to_back_db", "Vor-Rück-Verhältnis", "dB", figures.FrontToBackDb, 2},
       {"impedance_real_ohm", "Fußpunktimpedanz, Wirkanteil", "Ohm", figures.ImpedanceOhm.real(), 1},
@@ -201,14 +180,15 @@ Results YagiResults(const YagiBuild& build, const std::optional<AnalysisOutcome>
       {"element_count", "Anzahl der Elemente", "", static_cast<long long>(build.ElementCount), 0},
       {"boom_length_m", "Boomlänge", "m", build.BoomLengthCm / 100, 2},
       {"method", "Verfahren", "", build.Method, 0},
-      {"element_diameter_mm", "Elementdurchmesser", "mm", build.Options.ElementDiameterMm, 1},
+      {"element_diameter_mm", "Elementdurchmesser", "mm",
+       Maybe(CommonDiameterMm(build), "je Element verschieden"), 1},
       {"nominal", "Längen unkorrigiert (--nominal)", "", build.Options.Nominal, 0},
   };
   if (build.Options.OnBoom) {
     top.quantities.push_back(
         {"boom_diameter_mm", "Boomdurchmesser", "mm", build.Options.OnBoom->DiameterMm, 1});
-    top.quantities.push_back(
-        {"mounting", "Befestigung", "", MountingKey(build.Options.OnBoom->Mounting), 0});
+    top.quantities.push_back({"mounting", "Befestigung", "",
+                              std::string(MountingWord(build.Options.OnBoom->Mounting)), 0});
   }
   // Millimetres on every band, to the tenth: on 23 cm and above the directors differ by
   // about a millimetre. What the match and the optimiser changed stand apart, where they did.
@@ -231,12 +211,13 @@ Results YagiResults(const YagiBuild& build, const std::optional<AnalysisOutcome>
   if (optimised) elements.columns.push_back({"optimiser_change_mm", "Optimierung", "mm", 1});
   for (ResultColumn column : {ResultColumn{"cut_length_mm", "Zuschnitt", "mm", 1},
                               ResultColumn{"spacing_mm", "Abstand", "mm", 1},
-                              ResultColumn{"position_mm", "Position", "mm", 1}}) {
+                              ResultColumn{"position_mm", "Position", "mm", 1},
+                              ResultColumn{"diameter_mm", "Ø", "mm", 1}}) {
     elements.columns.push_back(std::move(column));
   }
   for (std::size_t i = 0; i < build.Cut.size(); ++i) {
     const CutElement& element = build.Cut[i];
-    std::vector<ResultValue> row = {RoleKey(element.Role),
+    std::vector<ResultValue> row = {std::string(RoleWord(element.Role)),
                                     element.Director > 0
                                         ? ResultValue(static_cast<long long>(element.Director))
                                         : ResultValue(Missing{}),
@@ -250,14 +231,26 @@ Results YagiResults(const YagiBuild& build, const std::optional<AnalysisOutcome>
     row.push_back(i == 0 ? ResultValue(Missing{})
                          : ResultValue(10 * (element.PositionCm - build.Cut[i - 1].PositionCm)));
     row.emplace_back(10 * element.PositionCm);
+    row.emplace_back(element.DiameterMm);
     elements.rows.push_back(std::move(row));
   }
   top.tables.push_back(std::move(elements));
-  top.notes = {
-      "Abstand: vom Element davor; Position: vom Reflektor aus.",
-      std::string("Länge: nach dem Verfahren, für d/λ = 0,0025; Zuschnitt: Länge + Dicke + Boom") +
-          (matched ? " + Anpassung" : "") + (optimised ? " + Optimierung" : "") + ".",
-      "Dicke: gleicher Blindwiderstand am Speisepunkt (Dünndrahttheorie) wie bei d/λ = 0,0025."};
+  const std::string changes =
+      std::string(matched ? " + Anpassung" : "") + (optimised ? " + Optimierung" : "");
+  top.notes = {"Abstand: vom Element davor; Position: vom Reflektor aus."};
+  if (build.Method == "file") {
+    // A file gives what is cut; what the element acts with on the boom is nec2c's model.
+    top.notes.push_back("Zuschnitt: aus der Datei" + changes +
+                        "; Länge: so lang wirkt das Element am Boom, so rechnet nec2c.");
+  } else {
+    top.notes.push_back(
+        "Länge: nach dem Verfahren, für d/λ = 0,0025; Zuschnitt: Länge + Dicke + "
+        "Boom" +
+        changes + ".");
+    top.notes.push_back(
+        "Dicke: gleicher Blindwiderstand am Speisepunkt (Dünndrahttheorie) wie bei d/λ = "
+        "0,0025.");
+  }
   if (matched) top.notes.push_back("Anpassung: was die Anpassung (--match) am Strahler ändert.");
   if (optimised) {
     top.notes.push_back("Optimierung: was die Optimierung (--optimise) an jedem Element ändert.");

@@ -23,7 +23,7 @@ struct YagiAnalysis {
 };
 
 struct AnalysisOutcome {
-  double ElementDiameterMm;
+  std::optional<double> ElementDiameterMm;  // none: each element its own
   std::optional<YagiAnalysis> Figures;  // none: the analysis could not run
   std::string Reason;                   // why not, without Figures
 };

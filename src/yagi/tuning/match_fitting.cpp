@@ -50,7 +50,8 @@ std::string WithOthers(const std::string& reason, const MatchChoice& choice, con
 }  // namespace
 
 MatchFitting FitMatch(const MatchChoice& choice, const BandEdges& band,
-                      std::string_view path_variable, YagiModel& model, YagiBuild& build) {
+                      std::string_view path_variable, YagiModel& model, YagiBuild& build,
+                      bool as_built) {
   MatchRun run = RunForMatch(model, band, path_variable);
   if (run.Run.Result != NecRun::Outcome::kAnalysed) {
     return {std::nullopt,
@@ -61,7 +62,7 @@ MatchFitting FitMatch(const MatchChoice& choice, const BandEdges& band,
   // want it resonant: the driven element is shortened (or lengthened) to that reactance and
   // computed again, the network fitted anew each time. The gamma's capacitor takes any.
   double shortened_cm = 0;
-  if (choice.Kind != MatchKind::kGamma) {
+  if (choice.Kind != MatchKind::kGamma && !as_built) {
     auto& driven = model.Elements[static_cast<std::size_t>(FeedTag(model) - 1)];
     for (int round = 0; round < kResonanceRounds && std::holds_alternative<FeedMatch>(network);
          ++round) {

@@ -29,8 +29,10 @@ struct MatchFitting {
   std::string Problem;              // why not, a German line
 };
 
-// Changes the model's driven element (and the build's cut list with it) as the network wants.
+// Changes the model's driven element (and the build's cut list with it) as the network wants;
+// `as_built` leaves it as it is (an antenna read from a file, built with its network).
 MatchFitting FitMatch(const MatchChoice& choice, const BandEdges& band,
-                      std::string_view path_variable, YagiModel& model, YagiBuild& build);
+                      std::string_view path_variable, YagiModel& model, YagiBuild& build,
+                      bool as_built = false);
 
 }  // namespace parayagi

@@ -31,7 +31,7 @@ RespacedStart Dl6wuLayoutOnBoom(const YagiModel& design, std::string_view path_v
       CutList(Dl6wuElements(design.FrequencyMhz, count), design.FrequencyMhz,
               {diameter, std::nullopt, false});
   if (!cut) return {};
-  YagiModel layout = ModelOfCutList(*cut, design.FrequencyMhz, diameter);
+  YagiModel layout = ModelOfCutList(*cut, design.FrequencyMhz);
   const double driven = layout.Elements[1].PositionCm;
   const double stretch =
       (design.Elements.back().PositionCm - driven) / (layout.Elements.back().PositionCm - driven);

@@ -103,7 +103,8 @@ TuningOutcome RunTuning(const TuningRequest& request, const TuningContext& conte
     }
   }
   if (request.Match) {
-    outcome.Matched = FitMatch(*request.Match, context.Band, context.PathVariable, model, build);
+    outcome.Matched = FitMatch(*request.Match, context.Band, context.PathVariable, model, build,
+                               request.MatchAsBuilt);
     if (!outcome.Matched.Feed) {
       err << "parayagi yagi: --match " << MatchKindName(request.Match->Kind) << ": "
           << outcome.Matched.Problem << '\n';

@@ -26,6 +26,7 @@ struct TuningRequest {
   std::optional<double> LengthToleranceMm;  // with it the tolerance run
   double PositionToleranceMm;
   std::optional<MatchChoice> Match;
+  bool MatchAsBuilt = false;  // the network for the elements as they are (a loaded design's)
 };
 
 struct TuningContext {

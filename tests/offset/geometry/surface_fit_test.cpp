@@ -7,7 +7,10 @@
 #include <cmath>
 #include <numbers>
 #include <random>
+#include <string>
 #include <variant>
+
+#include "support/both_languages.h"
 
 namespace parayagi {
 namespace {
@@ -117,7 +120,12 @@ TEST(SurfaceFit, NoisyOffsetSectionsWithinHalfAPercent) {
   }
 }
 
-TEST(SurfaceFit, Refusals) {
+class SurfaceFitRefusals : public testing::InEachLanguage<> {};
+
+INSTANTIATE_TEST_SUITE_P(Languages, SurfaceFitRefusals,
+                         ::testing::ValuesIn(testing::kBothLanguages), testing::NamedByLanguage());
+
+TEST_P(SurfaceFitRefusals, SayWhatThePointsLack) {
   std::vector<SurfacePoint> five;
   for (int i = 0; i < 5; ++i) five.push_back({i * 10.0, i * i * 1.0, 0});
   std::vector<SurfacePoint> line;
@@ -126,18 +134,23 @@ TEST(SurfaceFit, Refusals) {
   for (int i = 0; i < 20; ++i) flat.push_back({i % 5 * 10.0, i / 5 * 10.0, i % 5 * 2.0});
   const struct {
     std::vector<SurfacePoint> points;
-    const char* reason;
+    testing::Bilingual<std::string> reason;
   } cases[] = {
-      {five, "Für die Anpassung sind mindestens 6 Messpunkte nötig, gegeben sind 5."},
+      {five,
+       {"Für die Anpassung sind mindestens 6 Messpunkte nötig, gegeben sind 5.",
+        "The fit needs at least 6 measured points; 5 are given."}},
       {line,
-       "Die Messpunkte liegen auf einer Linie oder an zu wenigen Stellen: so ergeben sie keine "
-       "Fläche."},
-      {flat, "Die Messpunkte ergeben keine Schüssel: sie liegen nahezu in einer Ebene."},
+       {"Die Messpunkte liegen auf einer Linie oder an zu wenigen Stellen: so ergeben sie keine "
+        "Fläche.",
+        "The measured points lie on a line or at too few places: they make no surface."}},
+      {flat,
+       {"Die Messpunkte ergeben keine Schüssel: sie liegen nahezu in einer Ebene.",
+        "The measured points make no dish: they lie nearly in a plane."}},
   };
   for (const auto& c : cases) {
     const auto fit = FitSurface(c.points);
-    ASSERT_TRUE(std::holds_alternative<SurfaceFitRefusal>(fit)) << c.reason;
-    EXPECT_EQ(std::get<SurfaceFitRefusal>(fit).Reason, c.reason);
+    ASSERT_TRUE(std::holds_alternative<SurfaceFitRefusal>(fit)) << c.reason.german;
+    EXPECT_EQ(std::get<SurfaceFitRefusal>(fit).Reason, In(c.reason));
   }
 }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "image_payload.h"
+#include "platform/pc_palette.h"
 
 namespace parayagi {
 namespace {
@@ -88,6 +89,25 @@ TEST(PngImage, RefusesColoursOutsideThePaletteAndDamagedFiles) {
   png[1] = 'X';
   EXPECT_FALSE(DecodePng(png).has_value());
   EXPECT_FALSE(DecodePng({}).has_value());
+}
+
+TEST(PngImage, TrueColourPicturesAreKeptExactlyAndAWrongSizeIsRefused) {
+  // Every palette colour in a row, then a 300-wide row of noise in the same picture.
+  std::vector<std::uint8_t> rgb;
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 300; ++x) {
+      const Rgb colour = kPcPalette[static_cast<std::size_t>((x * 7 + y * 3) % 16)];
+      rgb.insert(rgb.end(), {colour.r, colour.g, colour.b});
+    }
+  }
+  const auto decoded = DecodePng(EncodeRgbPng(300, 2, rgb));
+  ASSERT_TRUE(decoded.has_value());
+  ASSERT_EQ(decoded->pixels.size(), 600u);
+  for (int i = 0; i < 600; ++i) {
+    EXPECT_EQ(decoded->pixels[static_cast<std::size_t>(i)], ((i % 300) * 7 + (i / 300) * 3) % 16);
+  }
+  EXPECT_TRUE(EncodeRgbPng(300, 3, rgb).empty());
+  EXPECT_TRUE(EncodeRgbPng(0, 0, {}).empty());
 }
 
 }  // namespace

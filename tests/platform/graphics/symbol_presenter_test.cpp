@@ -13,8 +13,8 @@
 namespace parayagi {
 namespace {
 
-// What a terminal shows after the bytes: enough of one to follow cursor positioning, the
-// 16-colour SGR codes and UTF-8 text.
+// What a terminal shows after the bytes: enough of one to follow cursor positioning, erasing
+// cells, the 16-colour SGR codes and UTF-8 text.
 class Terminal {
  public:
   struct Cell {
@@ -90,9 +90,12 @@ class Terminal {
       numbers.push_back(end == start ? 0 : std::stoi(parameters.substr(start, end - start)));
       start = end + 1;
     }
-    if (final == 'J') {
-      ASSERT_EQ(numbers[0], 2);
-      for (auto& row : cells_) row.fill({U' ', foreground_, background_});
+    if (final == 'X') {
+      // Erasing stays within the picture's cells: a larger window keeps its own colours.
+      ASSERT_LE(column_ + numbers[0] - 1, 80);
+      for (int c = column_; c < column_ + numbers[0]; ++c) {
+        cells_[line_ - 1][c - 1] = {U' ', foreground_, background_};
+      }
     } else if (final == 'C') {
       column_ += numbers[0];
     } else if (final == 'H') {
@@ -178,7 +181,9 @@ TEST(SymbolPresenter, WhereErasingFillsTheBackgroundOnlyTheDotsAreWritten) {
   const std::string bytes = SymbolPresenter().Show(picture, erasing);
   // The erase, the line of 80 dots, the three dots of line 11 with the blanks between two of
   // them, their moves and colours, no more.
-  EXPECT_EQ(bytes, "\x1b[0;37;44m\x1b[2J\x1b[2;1H\x1b[0;93;44m" + Repeat("⠒", 80) +
+  std::string erase;
+  for (int line = 1; line <= 25; ++line) erase += "\x1b[" + std::to_string(line) + ";1H\x1b[80X";
+  EXPECT_EQ(bytes, "\x1b[0;37;44m" + erase + "\x1b[2;1H\x1b[0;93;44m" + Repeat("⠒", 80) +
                        "\x1b[11;3H⠁    ⠁\x1b[12C⠁\x1b[0m");
   const Terminal terminal(bytes);
   EXPECT_EQ(terminal.Line(2), Repeat("⠒", 80));
@@ -266,6 +271,29 @@ TEST(SymbolPresenter, TextsOverALineKeepTheLineAroundThem) {
   const Terminal terminal(Show(picture));
   EXPECT_EQ(terminal.Line(1), Repeat("⠉", 40) + "A B" + Repeat("⠉", 37));
   EXPECT_EQ(terminal.At(41, 1).foreground, 97);
+}
+
+TEST(SymbolPresenter, WithoutColoursOnlyTheDotsAndTextsAreWritten) {
+  Framebuffer picture = Blank(160, 100, 1);
+  for (int x = 0; x < 160; ++x) Set(picture, x, 5, 14);
+  DrawText(picture, 8, 48, "Gewinn", 12);
+  for (const bool erasing : {false, true}) {
+    CellArea area;
+    area.monochrome = true;
+    area.erase_fills_background = erasing;
+    const std::string bytes = SymbolPresenter().Show(picture, area);
+    const Terminal terminal(bytes);
+    EXPECT_EQ(terminal.Line(2), Repeat("⠒", 80)) << erasing;
+    std::string lines;
+    for (int line = 1; line <= 25; ++line) lines += terminal.Line(line);
+    EXPECT_NE(lines.find("Gewinn"), std::string::npos) << erasing;
+    for (int line = 1; line <= 25; ++line) {
+      for (int column = 1; column <= 80; ++column) {
+        ASSERT_EQ(terminal.At(column, line).foreground, 39) << erasing;
+        ASSERT_EQ(terminal.At(column, line).background, 49) << erasing;
+      }
+    }
+  }
 }
 
 }  // namespace

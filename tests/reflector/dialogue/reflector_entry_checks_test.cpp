@@ -3,8 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "reflector/dish/dish_geometry.h"
 #include "reflector/dialogue/reflector_design.h"
+#include "reflector/dish/dish_geometry.h"
+#include "support/both_languages.h"
 
 namespace parayagi {
 namespace {
@@ -39,12 +40,23 @@ TEST(ReflectorEntryChecks, AFocalLengthTooShortForTheDiameterIsRefused) {
   }
 }
 
-TEST(ReflectorEntryChecks, WarningsWhereTheFormulasLoseTheirMeaning) {
+class ReflectorWarningsTest : public testing::InEachLanguage<> {};
+
+INSTANTIATE_TEST_SUITE_P(Languages, ReflectorWarningsTest,
+                         ::testing::ValuesIn(testing::kBothLanguages), testing::NamedByLanguage());
+
+TEST_P(ReflectorWarningsTest, WhereTheFormulasLoseTheirMeaning) {
+  const std::string wavelengths =
+      In(testing::Bilingual<std::string>{"Wellenlängen", "wavelengths"});
   EXPECT_THAT(ReflectorWarnings(1.2, 0.5, 1296), IsEmpty());  // 5.2 wavelengths
-  EXPECT_THAT(ReflectorWarnings(0.6, 0.25, 1296), ElementsAre(HasSubstr("2.59 Wellenlängen")));
-  EXPECT_THAT(ReflectorWarnings(0.04, 0.02, 1296),
-              ElementsAre(HasSubstr("Wellenlängen"), HasSubstr("über 180°")));
-  EXPECT_THAT(ReflectorWarnings(1.2, -0.5, 1296), ElementsAre(HasSubstr("negative Brennweite")));
+  EXPECT_THAT(ReflectorWarnings(0.6, 0.25, 1296), ElementsAre(HasSubstr("2.59 " + wavelengths)));
+  EXPECT_THAT(
+      ReflectorWarnings(0.04, 0.02, 1296),
+      ElementsAre(HasSubstr(wavelengths),
+                  HasSubstr(In(testing::Bilingual<std::string>{"über 180°", "exceed 180°"}))));
+  EXPECT_THAT(ReflectorWarnings(1.2, -0.5, 1296),
+              ElementsAre(HasSubstr(In(testing::Bilingual<std::string>{"negative Brennweite",
+                                                                       "negative focal length"}))));
 }
 
 }  // namespace

@@ -13,9 +13,12 @@
 
 #include "reflector/dish/fit_residual_chart.h"
 #include "reflector/dish/measured_points_csv.h"
+#include "support/both_languages.h"
 
 namespace parayagi {
 namespace {
+
+using testing::Bilingual;
 
 struct Paraboloid {
   double focal_cm;
@@ -227,8 +230,29 @@ TEST(DishFit, RefusesTooFewPointsAndShapesThatAreNoDish) {
   EXPECT_TRUE(refused({{10, 1}, {10, 1.1}, {10, 0.9}, {20, 3}}));  // two radii
   EXPECT_TRUE(refused({{0, 0}, {10, 1}, {20, 2}, {30, 3}}));       // a straight row
   EXPECT_FALSE(refused({{-10, 1}, {0, 0}, {10, 1}, {20, 4}}));     // four are enough
-  EXPECT_EQ(std::get<FitRefusal>(FitDish({{0, 0}, {10, 1}})).Reason,
-            "Für die Anpassung sind mindestens 4 Messpunkte nötig, gegeben sind 2.");
+}
+
+class DishFitRefusal : public testing::InEachLanguage<> {};
+
+INSTANTIATE_TEST_SUITE_P(Languages, DishFitRefusal, ::testing::ValuesIn(testing::kBothLanguages),
+                         testing::NamedByLanguage());
+
+TEST_P(DishFitRefusal, SaysWhatThePointsLack) {
+  const auto reason = [](const std::vector<MeasuredPoint>& points) {
+    return std::get<FitRefusal>(FitDish(points)).Reason;
+  };
+  EXPECT_EQ(reason({{0, 0}, {10, 1}}),
+            In(Bilingual<std::string>{
+                "Für die Anpassung sind mindestens 4 Messpunkte nötig, gegeben sind 2.",
+                "The fit needs at least 4 measured points; 2 are given."}));
+  EXPECT_EQ(
+      reason({{10, 1}, {10, 1.1}, {10, 0.9}, {20, 3}}),
+      In(Bilingual<std::string>{"Die Messpunkte liegen bei weniger als 3 verschiedenen Radien.",
+                                "The measured points lie at fewer than 3 different radii."}));
+  EXPECT_EQ(reason({{0, 0}, {10, 1}, {20, 2}, {30, 3}}),
+            In(Bilingual<std::string>{
+                "Die Messpunkte ergeben keine Schüssel: sie liegen nahezu auf einer Geraden.",
+                "The measured points make no dish: they lie nearly on a straight line."}));
 }
 
 TEST(FitResidualChart, PlotsEachPointsResidualInOrderOfRadius) {
@@ -263,51 +287,65 @@ TEST(MeasuredPointsCsv, ReadsTheUsualSpellings) {
   EXPECT_EQ(spaced[1].DepthCm, 0.4);
 }
 
+// The refusal of line `line` of a file of radii and depths, in both languages.
+Bilingual<std::string> NoHeaderNorPoint(int line) {
+  const std::string n = std::to_string(line);
+  return {"Zeile " + n + " ist weder eine Kopfzeile noch ein Messpunkt (Radius und Tiefe in cm).",
+          "Line " + n + " is neither a header nor a measured point (radius and depth in cm)."};
+}
+Bilingual<std::string> NotTwoNumbers(int line) {
+  const std::string n = std::to_string(line);
+  return {"Zeile " + n + " enthält nicht genau zwei Zahlen (Radius und Tiefe in cm).",
+          "Line " + n + " does not hold exactly two numbers (radius and depth in cm)."};
+}
+
+class MeasuredPointsCsvCases : public testing::InEachLanguage<> {};
+
+INSTANTIATE_TEST_SUITE_P(Languages, MeasuredPointsCsvCases,
+                         ::testing::ValuesIn(testing::kBothLanguages), testing::NamedByLanguage());
+
 // Every way a file's first lines and odd lines go: how many points it gives, or the refusal.
-TEST(MeasuredPointsCsv, EdgeCases) {
+TEST_P(MeasuredPointsCsvCases, EdgeCases) {
   const std::string bom = "\xEF\xBB\xBF";
   std::string many;
   for (std::size_t i = 0; i <= kMostMeasuredPoints; ++i) many += std::to_string(i) + ",1\n";
   struct Case {
     std::string text;
-    std::size_t points;   // when read
-    std::string refusal;  // else
+    std::size_t points;                // when read
+    Bilingual<std::string> refusal{};  // else
   } const cases[] = {
-      {bom + "0,0\n10,0.7\n", 2, ""},                // spreadsheet's CSV UTF-8, no header
-      {bom + "Radius;Tiefe\n0;0\n10;0,7\n", 2, ""},  // and with one
-      {"Höhe (cm);Radius (cm)\n0;0\n", 1, ""},       // a header's letters may be any
-      {"r t\n0 0\n", 1, ""},
-      {"# gemessen am 3. Mai\n\n0,0\n", 1, ""},  // comments and blank lines first
-      {"0,0\r\n10,0.7\r\n", 2, ""},              // CRLF
-      {"0,0", 1, ""},                            // no newline at the end
-      {"", 0, ""},
-      {"radius,depth\n", 0, ""},
-      {"0;0;\n", 0,
-       "Zeile 1 ist weder eine Kopfzeile noch ein Messpunkt (Radius und Tiefe in cm)."},
-      {"10;abc\n0;0\n", 0,
-       "Zeile 1 ist weder eine Kopfzeile noch ein Messpunkt (Radius und Tiefe in cm)."},
-      {"%%%\n0;0\n", 0,
-       "Zeile 1 ist weder eine Kopfzeile noch ein Messpunkt (Radius und Tiefe in cm)."},
-      {"\xFF\xFE" + std::string("0\0,\0", 5), 0,
-       "Zeile 1 ist weder eine Kopfzeile noch ein Messpunkt (Radius und Tiefe in cm)."},  // UTF-16
-      {"0,0\n10,1\n20,x\n", 0, "Zeile 3 enthält nicht genau zwei Zahlen (Radius und Tiefe in cm)."},
-      {"r,t\n1,2,3\n", 0, "Zeile 2 enthält nicht genau zwei Zahlen (Radius und Tiefe in cm)."},
-      {"0,0\nRadius,Tiefe\n", 0,
-       "Zeile 2 enthält nicht genau zwei Zahlen (Radius und Tiefe in cm)."},
-      {"0,0\n10,nan\n", 0, "Zeile 2 enthält nicht genau zwei Zahlen (Radius und Tiefe in cm)."},
-      {"0,0\n1e999,1\n", 0, "Zeile 2 enthält nicht genau zwei Zahlen (Radius und Tiefe in cm)."},
-      {"0,0\n" + bom + "10,1\n", 0,
-       "Zeile 2 enthält nicht genau zwei Zahlen (Radius und Tiefe in cm)."},
-      {many, 0, "Mehr als 10000 Messpunkte nimmt die Anpassung nicht."},
+      {bom + "0,0\n10,0.7\n", 2},                // spreadsheet's CSV UTF-8, no header
+      {bom + "Radius;Tiefe\n0;0\n10;0,7\n", 2},  // and with one
+      {"Höhe (cm);Radius (cm)\n0;0\n", 1},       // a header's letters may be any
+      {"r t\n0 0\n", 1},
+      {"# gemessen am 3. Mai\n\n0,0\n", 1},  // comments and blank lines first
+      {"0,0\r\n10,0.7\r\n", 2},              // CRLF
+      {"0,0", 1},                            // no newline at the end
+      {"", 0},
+      {"radius,depth\n", 0},
+      {"0;0;\n", 0, NoHeaderNorPoint(1)},
+      {"10;abc\n0;0\n", 0, NoHeaderNorPoint(1)},
+      {"%%%\n0;0\n", 0, NoHeaderNorPoint(1)},
+      {"\xFF\xFE" + std::string("0\0,\0", 5), 0, NoHeaderNorPoint(1)},  // UTF-16
+      {"0,0\n10,1\n20,x\n", 0, NotTwoNumbers(3)},
+      {"r,t\n1,2,3\n", 0, NotTwoNumbers(2)},
+      {"0,0\nRadius,Tiefe\n", 0, NotTwoNumbers(2)},
+      {"0,0\n10,nan\n", 0, NotTwoNumbers(2)},
+      {"0,0\n1e999,1\n", 0, NotTwoNumbers(2)},
+      {"0,0\n" + bom + "10,1\n", 0, NotTwoNumbers(2)},
+      {many,
+       0,
+       {"Mehr als 10000 Messpunkte nimmt die Anpassung nicht.",
+        "The fit takes no more than 10000 measured points."}},
   };
   for (const Case& c : cases) {
     const auto read = ReadMeasuredPoints(c.text);
-    if (c.refusal.empty()) {
+    if (In(c.refusal).empty()) {
       ASSERT_TRUE(std::holds_alternative<std::vector<MeasuredPoint>>(read)) << c.text;
       EXPECT_EQ(std::get<std::vector<MeasuredPoint>>(read).size(), c.points) << c.text;
     } else {
       ASSERT_TRUE(std::holds_alternative<FitRefusal>(read)) << c.text;
-      EXPECT_EQ(std::get<FitRefusal>(read).Reason, c.refusal) << c.text.substr(0, 40);
+      EXPECT_EQ(std::get<FitRefusal>(read).Reason, In(c.refusal)) << c.text.substr(0, 40);
     }
   }
 }

@@ -1,6 +1,6 @@
 // The template files read back: the SVG's curve against the paraboloid at true size and its
 // texts inside the sheet; the PDF's pages, each with its part of the curve, none empty; the
-// limits checked before any drawing.
+// limits checked before any drawing. The caption's length is its language's: both are drawn.
 #include "reflector/dish/dish_template.h"
 
 #include <gmock/gmock.h>
@@ -10,14 +10,17 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "support/both_languages.h"
 #include "support/file_contents.h"
 #include "support/temporary_directory.h"
 
 namespace parayagi {
 namespace {
 
+using testing::Bilingual;
 using ::testing::HasSubstr;
 
 TemplatePlan Planned(const TemplateFigures& figures, TemplateKind kind) {
@@ -67,10 +70,12 @@ std::vector<Point> GlyphOrigins(const std::string& svg) {
   return origins;
 }
 
-class DishTemplateFile : public ::testing::TestWithParam<TemplateFigures> {};
+class DishTemplateFile : public testing::InEachLanguage<std::tuple<Language, TemplateFigures>> {
+ protected:
+  const TemplateFigures figures = std::get<1>(GetParam());
+};
 
 TEST_P(DishTemplateFile, SvgCurveLiesOnTheParaboloidAtTrueSize) {
-  const TemplateFigures figures = GetParam();
   const TemplatePlan plan = Planned(figures, TemplateKind::kSvg);
   const std::string svg = Written(plan, "dish.svg");
   const TemplateSheet& sheet = plan.Sheet;
@@ -147,7 +152,6 @@ std::vector<std::pair<long long, long long>> TilesOfTheCurve(const TemplatePlan&
 }
 
 TEST_P(DishTemplateFile, PdfPrintsEveryPageTheCurveCrossesAndNoEmptyOne) {
-  const TemplateFigures figures = GetParam();
   const TemplatePlan plan = Planned(figures, TemplateKind::kPdf);
   const std::string pdf = Written(plan, "dish.pdf");
   const double window_w = (plan.Tiling.Landscape ? 297 : 210) - 20;
@@ -184,12 +188,21 @@ TEST_P(DishTemplateFile, PdfPrintsEveryPageTheCurveCrossesAndNoEmptyOne) {
   EXPECT_EQ(holding, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Dishes, DishTemplateFile,
-    ::testing::Values(TemplateFigures{10, 4, 24048}, TemplateFigures{30, 12, 10368},
-                      TemplateFigures{39, 15, 10368}, TemplateFigures{90, 36, 10368},
-                      TemplateFigures{300, 120, 1296}, TemplateFigures{300, 90, 1296},
-                      TemplateFigures{60, 12, 5760}));
+INSTANTIATE_TEST_SUITE_P(Dishes, DishTemplateFile,
+                         ::testing::Combine(::testing::ValuesIn(testing::kBothLanguages),
+                                            ::testing::Values(TemplateFigures{10, 4, 24048},
+                                                              TemplateFigures{30, 12, 10368},
+                                                              TemplateFigures{39, 15, 10368},
+                                                              TemplateFigures{90, 36, 10368},
+                                                              TemplateFigures{300, 120, 1296},
+                                                              TemplateFigures{300, 90, 1296},
+                                                              TemplateFigures{60, 12, 5760})),
+                         [](const auto& test) {
+                           const TemplateFigures& f = std::get<1>(test.param);
+                           return testing::LanguageName(std::get<0>(test.param)) +
+                                  std::to_string(static_cast<int>(f.DiameterCm)) + "cm" +
+                                  std::to_string(static_cast<int>(f.FocalLengthCm)) + "cm";
+                         });
 
 TEST(DishTemplatePages, SmallDishOnOnePageLargeOnesTiledWithoutTheirEmptyPages) {
   // 30 cm, f 12 cm: sheet and focus fit one A4 page.
@@ -210,22 +223,34 @@ TEST(DishTemplateLayout, FocusOnTheSheetOnlyWhenNearTheRim) {
   EXPECT_FALSE(Planned({90, 36, 10368}, TemplateKind::kSvg).Sheet.FocusOnSheet);  // 22 cm above
 }
 
-TEST(DishTemplateLimits, RefusedBeforeAnyWork) {
+class DishTemplateLimits : public testing::InEachLanguage<> {};
+
+INSTANTIATE_TEST_SUITE_P(Languages, DishTemplateLimits,
+                         ::testing::ValuesIn(testing::kBothLanguages), testing::NamedByLanguage());
+
+TEST_P(DishTemplateLimits, RefusedBeforeAnyWork) {
+  const Bilingual<std::string> longest = {"mehr als 20.0 m auf einer Seite",
+                                          "no more than 20.0 m on a side"};
   struct Case {
     TemplateFigures figures;
     TemplateKind kind;
-    std::string refusal;
+    Bilingual<std::string> refusal;
   } const cases[] = {
-      {{10000, 4000, 1296}, TemplateKind::kSvg, "hätte ein Blatt von 50.0 m × 15.7 m"},
-      {{2359289, 198817, 1296}, TemplateKind::kPdf, "mehr als 20.0 m auf einer Seite"},
-      {{1e12, 1e3, 1296}, TemplateKind::kPdf, "mehr als 20.0 m auf einer Seite"},
-      {{1e300, 1e-300, 1296}, TemplateKind::kSvg, "mehr als 20.0 m auf einer Seite"},
-      {{2000, 800, 1296}, TemplateKind::kPdf, "läge auf 38 × 18 A4-Seiten, mehr als 500; als .svg"},
+      {{10000, 4000, 1296},
+       TemplateKind::kSvg,
+       {"hätte ein Blatt von 50.0 m × 15.7 m", "would need a sheet of 50.0 m × 15.7 m"}},
+      {{2359289, 198817, 1296}, TemplateKind::kPdf, longest},
+      {{1e12, 1e3, 1296}, TemplateKind::kPdf, longest},
+      {{1e300, 1e-300, 1296}, TemplateKind::kSvg, longest},
+      {{2000, 800, 1296},
+       TemplateKind::kPdf,
+       {"läge auf 38 × 18 A4-Seiten, mehr als 500; als .svg",
+        "would lie on 38 × 18 A4 pages, more than 500; as .svg"}},
   };
   for (const Case& c : cases) {
     const auto planned = PlanTemplate(c.figures, c.kind);
     ASSERT_TRUE(std::holds_alternative<std::string>(planned)) << c.figures.DiameterCm;
-    EXPECT_THAT(std::get<std::string>(planned), HasSubstr(c.refusal));
+    EXPECT_THAT(std::get<std::string>(planned), HasSubstr(In(c.refusal)));
   }
   // 20 m fits as one SVG sheet.
   EXPECT_TRUE(

@@ -14,14 +14,16 @@
 
 #include "../computed_design.h"
 #include "dialogue/result_writers.h"
+#include "reflector/dialogue/reflector_design.h"
 #include "reflector/dish/dish_geometry.h"
 #include "reflector/reflector_command.h"
-#include "reflector/dialogue/reflector_design.h"
+#include "support/both_languages.h"
 #include "support/csv_reader.h"
 
 namespace parayagi {
 namespace {
 
+using testing::Bilingual;
 using testing::Computed;
 
 // The command's output for name/word pairs; the status must be 0.
@@ -107,7 +109,13 @@ TEST(ReflectorJson, CarriesTheModelsFiguresUnderTheirKeys) {
   EXPECT_FALSE(json.contains("fit"));
 }
 
-TEST(ReflectorJson, ModelFiguresAreMissingWithAReasonForADeepDish) {
+// The figures are the same in both languages; the texts beside them are the language's.
+class ReflectorResultTexts : public testing::InEachLanguage<> {};
+
+INSTANTIATE_TEST_SUITE_P(Languages, ReflectorResultTexts,
+                         ::testing::ValuesIn(testing::kBothLanguages), testing::NamedByLanguage());
+
+TEST_P(ReflectorResultTexts, ModelFiguresAreMissingWithAReasonForADeepDish) {
   const nlohmann::json json = nlohmann::json::parse(Written({{"--diameter", "1"},
                                                              {"--focal-length", "0.2"},
                                                              {"--frequency", "1296"},
@@ -116,13 +124,13 @@ TEST(ReflectorJson, ModelFiguresAreMissingWithAReasonForADeepDish) {
                           "predicted_gain_dbi", "predicted_beam_width_deg"}) {
     EXPECT_TRUE(json.at(key).is_null()) << key;
     EXPECT_THAT(json.at(std::string(key) + "_reason").get<std::string>(),
-                ::testing::HasSubstr("f/D bis 0,25"));
+                ::testing::HasSubstr(In(Bilingual<std::string>{"f/D bis 0,25", "f/D up to 0.25"})));
   }
   EXPECT_TRUE(json.at("surface_efficiency").is_number());
   EXPECT_TRUE(json.at("gain_dbi").is_number());
 }
 
-TEST(ReflectorJson, ALargeDishListsItsProfileToTheRimMarkedOffTheStep) {
+TEST_P(ReflectorResultTexts, ALargeDishListsItsProfileToTheRimMarkedOffTheStep) {
   const nlohmann::json json = nlohmann::json::parse(Written({{"--diameter", "3.01"},
                                                              {"--focal-length", "1"},
                                                              {"--frequency", "1296"},
@@ -131,7 +139,8 @@ TEST(ReflectorJson, ALargeDishListsItsProfileToTheRimMarkedOffTheStep) {
   ASSERT_EQ(profile.size(), 32u);  // 0 ... 150 cm, and the rim at 150.5 cm
   EXPECT_EQ(profile[30].at("offset_cm").get<double>(), 150);
   EXPECT_EQ(profile[31].at("offset_cm").get<double>(), 150.5);
-  EXPECT_EQ(profile[31].at("mark").get<std::string>(), "Rand");
+  EXPECT_EQ(profile[31].at("mark").get<std::string>(), In(Bilingual<std::string>{"Rand", "Rim"}));
+  EXPECT_EQ(json.at("language"), LanguageCode(language()));
   EXPECT_EQ(profile[31].at("depth_cm").get<double>(), 56.62);  // 150.5^2 / 400 = 56.625...
 }
 
@@ -151,31 +160,48 @@ TEST(ReflectorCsv, HasAHeaderAndOneRecordPerProfileRow) {
   }
 }
 
-TEST(ReflectorText, NamesTheRuleOfThumbAndListsTheProfileToTheRim) {
+TEST_P(ReflectorResultTexts, NameTheRuleOfThumbAndListTheProfileToTheRim) {
   const std::vector<std::string> lines = LinesOf(Example("text"));
-  EXPECT_EQ(lines[0], "Berechnung der Werte eines Parabol-Reflektors");
-  EXPECT_THAT(lines, ::testing::Contains(::testing::MatchesRegex(
-                         "Gewinn nach Faustformel \\(54 %\\) +: 21.6 dBi")));
-  EXPECT_THAT(lines, ::testing::Contains(::testing::MatchesRegex("Brennweite +: 0.500 m")));
+  EXPECT_EQ(lines[0],
+            In(Bilingual<std::string>{"Berechnung der Werte eines Parabol-Reflektors",
+                                      "Calculating the values of a parabolic reflector"}));
+  EXPECT_THAT(lines, ::testing::Contains(::testing::MatchesRegex(In(
+                         Bilingual<std::string>{"Gewinn nach Faustformel \\(54 %\\) +: 21.6 dBi",
+                                                "Gain by rule of thumb \\(54 %\\) +: 21.6 dBi"}))));
+  EXPECT_THAT(
+      lines,
+      ::testing::Contains(::testing::MatchesRegex(In(Bilingual<std::string>{
+          "Halber Ausleuchtungswinkel +: 61.9 Grad", "Illumination half-angle +: 61.9 deg"}))));
+  EXPECT_THAT(lines,
+              ::testing::Contains(::testing::MatchesRegex(
+                  In(Bilingual<std::string>{"Brennweite", "Focal length"}) + " +: 0.500 m")));
   const auto header =
-      std::find(lines.begin(), lines.end(), "Abstand von der Achse (cm)  Tiefe (cm)");
+      std::find(lines.begin(), lines.end(),
+                In(Bilingual<std::string>{"Abstand von der Achse (cm)  Tiefe (cm)",
+                                          "Distance from the axis (cm)  Depth (cm)"}));
   ASSERT_NE(header, lines.end());
-  EXPECT_EQ(header[1], "                         0        0.00");
-  EXPECT_EQ(header[2], "                         5        0.12");  // 0.125, cut
-  EXPECT_EQ(header[13], "                        60       18.00");
+  // The figures right-aligned under their headings; 0.125 cut.
+  const std::string indent(In(Bilingual<std::size_t>{25, 26}), ' ');
+  EXPECT_EQ(header[1], indent + "0        0.00");
+  EXPECT_EQ(header[2], indent + "5        0.12");
+  EXPECT_EQ(header[13], indent.substr(1) + "60       18.00");
   EXPECT_EQ(header[14], "");
 }
 
-TEST(ReflectorText, ShowsTheFocalLengthAsTypedAndTheDepthItCameFrom) {
+TEST_P(ReflectorResultTexts, ShowTheFocalLengthAsTypedAndTheDepthItCameFrom) {
+  const std::string focal = In(Bilingual<std::string>{"Brennweite", "Focal length"});
   const std::vector<std::string> typed = LinesOf(
       Written({{"--diameter", "1.2"}, {"--focal-length", "0.3465"}, {"--frequency", "1296"}}));
-  EXPECT_THAT(typed, ::testing::Contains(::testing::MatchesRegex("Brennweite +: 0.3465 m")));
+  EXPECT_THAT(typed, ::testing::Contains(::testing::MatchesRegex(focal + " +: 0.3465 m")));
   const std::vector<std::string> from_depth =
       LinesOf(Written({{"--diameter", "0.9"}, {"--depth", "0.140625"}, {"--frequency", "10368"}}));
   EXPECT_THAT(from_depth,
-              ::testing::Contains(::testing::MatchesRegex("Tiefe in der Mitte +: 0.1406 m")));
-  EXPECT_THAT(from_depth, ::testing::Contains(::testing::MatchesRegex("Brennweite +: 0.3600 m")));
-  EXPECT_THAT(from_depth, ::testing::Contains(::testing::HasSubstr("f = D² / (16 Tiefe)")));
+              ::testing::Contains(::testing::MatchesRegex(
+                  In(Bilingual<std::string>{"Tiefe in der Mitte", "Depth at the centre"}) +
+                  " +: 0.1406 m")));
+  EXPECT_THAT(from_depth, ::testing::Contains(::testing::MatchesRegex(focal + " +: 0.3600 m")));
+  EXPECT_THAT(from_depth, ::testing::Contains(::testing::HasSubstr(In(Bilingual<std::string>{
+                              "f = D² / (16 Tiefe)", "f = D² / (16 depth)"}))));
 }
 
 struct DishCase {

@@ -30,7 +30,7 @@ TEST(CutList, AddsBothCorrectionsAndTheDrivenElementPassesTheBoomInsulated) {
                      element.LengthCm + element.DiameterCorrectionCm + element.BoomCorrectionCm);
   }
   // nec2c sees no boom: each element as long as it acts on it.
-  const YagiModel model = ModelOfCutList(*cut, 432.2, 8);
+  const YagiModel model = ModelOfCutList(*cut, 432.2);
   EXPECT_DOUBLE_EQ(model.Elements[2].LengthCm, (*cut)[2].LengthCm + (*cut)[2].DiameterCorrectionCm);
   EXPECT_DOUBLE_EQ(model.Elements[2].DiameterMm, 8);
 }

@@ -37,7 +37,7 @@ TEST(Dl6wuDesign, PlacesTheElementsOnHisSpacingSequence) {
 YagiModel Resonant(double frequency, int elements, double diameter) {
   const auto cut =
       CutList(Dl6wuElements(frequency, elements), frequency, {diameter, std::nullopt, false});
-  YagiModel model = ModelOfCutList(*cut, frequency, diameter);
+  YagiModel model = ModelOfCutList(*cut, frequency);
   const Resonance resonance = ResonantDrivenLength(model, SystemPath());
   EXPECT_EQ(resonance.Result, NecRun::Outcome::kAnalysed) << resonance.Problem;
   model.Elements[1].LengthCm = resonance.DrivenLengthCm;

@@ -85,11 +85,12 @@ TEST_P(YagiFormatsTest, CsvReadsBackAsTheDesign) {
   EXPECT_THAT(table[0], ::testing::ElementsAre("element", "director", "name", "length_mm",
                                                "diameter_correction_mm", "boom_correction_mm",
                                                "cut_length_mm", "spacing_mm", "position_mm",
-                                               "frequency_mhz", "element_count", "boom_length_m",
+                                               "diameter_mm", "frequency_mhz", "element_count",
+                                               "boom_length_m",
                                                "method", "element_diameter_mm", "nominal"));
   for (std::size_t i = 0; i + 1 < table.size(); ++i) {
     const std::vector<std::string>& record = table[i + 1];
-    ASSERT_EQ(record.size(), 15u);
+    ASSERT_EQ(record.size(), 16u);
     EXPECT_EQ(record[1], i >= 2 ? std::to_string(i - 1) : "");
     ExpectTenDigits(std::stod(record[3]), 10 * LengthOf(design, i));
     // The cut length is the rules' length and its corrections (no boom here).
@@ -100,11 +101,12 @@ TEST_P(YagiFormatsTest, CsvReadsBackAsTheDesign) {
     } else {
       ExpectTenDigits(std::stod(record[7]), 10 * SpacingOf(design, i));
     }
-    EXPECT_EQ(std::stoi(record[10]), GetParam());
-    ExpectTenDigits(std::stod(record[11]), design.BoomLength / 100);
-    EXPECT_EQ(record[12], "classic");
-    EXPECT_EQ(record[13], "4");
-    EXPECT_EQ(record[14], "false");
+    EXPECT_EQ(record[9], "4");
+    EXPECT_EQ(std::stoi(record[11]), GetParam());
+    ExpectTenDigits(std::stod(record[12]), design.BoomLength / 100);
+    EXPECT_EQ(record[13], "classic");
+    EXPECT_EQ(record[14], "4");
+    EXPECT_EQ(record[15], "false");
   }
 }
 
@@ -123,18 +125,18 @@ TEST(YagiText, ShowsTheResultScreensValuesWithPositions) {
           "Elementdurchmesser              : 4.0 mm", "Längen unkorrigiert (--nominal) : nein", "",
           // The cut list in two parts within 80 columns: what each length is made of, then
           // what to cut and where.
-          "Bezeichnung  Länge (mm)  Dicke (mm)  Boom (mm)",
-          "Reflektor        1037.2         0.2        0.0",
-          "Strahler          987.8         2.8        0.0",
-          "Direktor  1       938.5         5.6        0.0",
-          "Direktor  2       928.6         6.1        0.0",
-          "Direktor  3       918.7         6.7        0.0", "",
-          "Bezeichnung  Zuschnitt (mm)  Abstand (mm)  Position (mm)",
-          "Reflektor            1037.4                          0.0",
-          "Strahler              990.7         520.8          520.8",
-          "Direktor  1           944.0         416.7          937.5",
-          "Direktor  2           934.7         458.3         1395.8",
-          "Direktor  3           925.4         504.2         1900.0", "",
+          "Bezeichnung  Länge (mm)  Dicke (mm)  Boom (mm)  Zuschnitt (mm)",
+          "Reflektor        1037.2         0.2        0.0          1037.4",
+          "Strahler          987.8         2.8        0.0           990.7",
+          "Direktor  1       938.5         5.6        0.0           944.0",
+          "Direktor  2       928.6         6.1        0.0           934.7",
+          "Direktor  3       918.7         6.7        0.0           925.4", "",
+          "Bezeichnung  Abstand (mm)  Position (mm)  Ø (mm)",
+          "Reflektor                            0.0     4.0",
+          "Strahler            520.8          520.8     4.0",
+          "Direktor  1         416.7          937.5     4.0",
+          "Direktor  2         458.3         1395.8     4.0",
+          "Direktor  3         504.2         1900.0     4.0", "",
           "Abstand: vom Element davor; Position: vom Reflektor aus.",
           "Länge: nach dem Verfahren, für d/λ = 0,0025; Zuschnitt: Länge + Dicke + Boom.",
           "Dicke: gleicher Blindwiderstand am Speisepunkt (Dünndrahttheorie) wie bei d/λ =",
@@ -157,12 +159,12 @@ TEST(YagiAnalysisOutput, AddsTheFiguresInEveryFormat) {
 
   const testing::CsvTable table = testing::ReadCsv(Written(design, ReportFormat::kCsv, kAnalysis));
   EXPECT_THAT(
-      std::vector<std::string>(table[0].begin() + 15, table[0].end()),
+      std::vector<std::string>(table[0].begin() + 16, table[0].end()),
       ::testing::ElementsAre("analysis.engine", "analysis.element_diameter_mm", "analysis.gain_dbi",
                              "analysis.front_to_back_db", "analysis.impedance_real_ohm",
                              "analysis.impedance_imag_ohm", "analysis.swr_50"));
   for (std::size_t i = 1; i < table.size(); ++i) {
-    EXPECT_THAT(std::vector<std::string>(table[i].begin() + 15, table[i].end()),
+    EXPECT_THAT(std::vector<std::string>(table[i].begin() + 16, table[i].end()),
                 ::testing::ElementsAre("nec2c", "6", "11.5", "20.25", "40.5", "-3.25", "1.3"));
   }
 

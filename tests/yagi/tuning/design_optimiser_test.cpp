@@ -62,25 +62,41 @@ TEST(DifferentialEvolution, SameSeedSameResultWhateverTheThreadsAndTheirOrder) {
 }
 
 TEST(DifferentialEvolution, ARunThatHangsDoesNotHoldUpTheOthers) {
-  // The 30th judge waits until 15 more have been judged by the other worker: a search that
-  // waited for it, as a generation (of 8 here) waits for its slowest, would never get them.
+  // The same seed makes the same designs whatever the threads, so a run on one worker tells
+  // which is the 30th. While that one hangs, the other worker judges the 15 after it (before or
+  // after the hang began, as the threads fall): a search that waited for it, as a generation
+  // (of 8 here) waits for its slowest, would never get them.
+  std::vector<Point> order;
+  const DesignJudge record = [&](const Point& x) {
+    order.push_back(x);
+    return Judgement(Bowl(x));
+  };
+  ASSERT_TRUE(DifferentialEvolution(record, {Point(6, 0.0)}, Box(6), {}, {1000, 3, 1}));
+  ASSERT_EQ(order.size(), 1000u);
+  const Point hanging = order[29];
+  const std::vector<Point> after(order.begin() + 30, order.begin() + 45);
+
   std::mutex lock;
   std::condition_variable changed;
-  int started = 0;
-  int finished = 0;
+  std::vector<bool> judged(after.size(), false);
+  bool hung = false;
   bool held_up = false;
   const DesignJudge judge = [&](const Point& x) {
     std::unique_lock<std::mutex> hold(lock);
-    if (++started == 30) {
-      const int before = finished;
-      held_up = !changed.wait_for(hold, std::chrono::seconds(20),
-                                  [&] { return finished >= before + 15; });
+    if (x == hanging && !hung) {
+      hung = true;
+      held_up = !changed.wait_for(hold, std::chrono::seconds(20), [&] {
+        return std::all_of(judged.begin(), judged.end(), [](bool done) { return done; });
+      });
     }
-    ++finished;
+    for (std::size_t i = 0; i < after.size(); ++i) {
+      if (x == after[i]) judged[i] = true;
+    }
     changed.notify_all();
     return Judgement(Bowl(x));
   };
   ASSERT_TRUE(DifferentialEvolution(judge, {Point(6, 0.0)}, Box(6), {}, {1000, 3, 2}));
+  EXPECT_TRUE(hung);
   EXPECT_FALSE(held_up);
 }
 
