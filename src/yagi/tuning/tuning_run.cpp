@@ -12,9 +12,11 @@ namespace {
 
 // The finer model behaves as the check's at a frequency shifted by a measured share, and the
 // search judges the band widened by it at 5 steps; what that leaves between the steps and of
-// the models' difference was up to 0.024 of SWR and 0.31 dB of F/B in the optimised designs
-// (docs/yagi-figures.md), so the search keeps this much inside the goal to meet it at every
-// step of the check on both models.
+// the models' difference was up to 0.024 of SWR (docs/yagi-figures.md), so the search keeps
+// this much inside the goal to meet it at every step of the check on both models. Without the
+// F/B margin one of eight 15-element designs (144.3 MHz, seeds 1 to 8) fell to 19.96 dB on the
+// finer model; with it all 24 of 6, 10 and 15 elements kept 20.2 dB and more, the gain as
+// before within the spread of the seeds.
 constexpr double kSearchSwrMargin = 0.03;
 constexpr double kSearchFrontToBackMarginDb = 0.3;
 
