@@ -193,7 +193,7 @@ std::string MatchFigures(const char* kind) {
 }
 
 // As `yagi --optimise` runs it: the search over the band widened by the finer model's shift,
-// 0.03 under the SWR goal, on every core.
+// 0.03 under the SWR goal and 0.3 dB over the F/B goal, on every core.
 YagiModel AsTheProgram(int elements, int seed) {
   YagiDesign design{};
   design.Frequency = kFrequency;
@@ -217,7 +217,7 @@ void FinerModelGoal() {
       "The goal with twice the segments, as yagi --optimise runs it (all cores), seeds 1 to 5; "
       "target F/B >= 19.7 dB and SWR <= 1.55 on the finer model, seed 1 within 0.2 dB of the "
       "README's gain\n");
-  const std::pair<int, double> readme[] = {{6, 12.04}, {10, 14.71}, {15, 16.82}};
+  const std::pair<int, double> readme[] = {{6, 12.05}, {10, 14.74}, {15, 16.72}};
   for (const auto& [elements, gain] : readme) {
     for (int seed = 1; seed <= 5; ++seed) {
       const Row row = Checked(AsTheProgram(elements, seed), 0, 0);

@@ -32,10 +32,14 @@ constexpr double kAdaptation = 0.1;  // the share of a round's successes in the 
 constexpr double kStartSpread = 0.1;
 // The ε constraint method (Takahama and Sakai, 2006): while the search is young, a shortfall
 // from the goal up to a level counts as none, so the population may cross designs just short
-// of the goal on its way to better ones. The level starts at the shortfall of this share of the
-// first population and falls to none, as (1 - t)^kLevelPower, by this share of the budget.
-constexpr double kLevelQuantile = 0.2;
-constexpr double kLevelPower = 5;
+// of the goal on its way to better ones. The level starts at the median shortfall of the first
+// population and falls linearly to none by half the budget. Measured on 15 elements at
+// 144.3 MHz, seeds 1 to 8, mean gain: falling as (1 - t)^5 from the shortfall of the first
+// population's best fifth, it hurried the population, its trials made 20 behind, onto designs
+// that met the goal with little gain and held it there (0.6 dB less); starting at the shortfall
+// of the worst fifth, 0.2 dB less; falling by 0.3 of the budget, 0.15 dB less; by 0.7, as much
+// gain but one design short of the goal on the finer model.
+constexpr double kLevelQuantile = 0.5;
 constexpr double kLevelBudgetShare = 0.5;
 constexpr std::size_t kMostPopulation = 13;
 // A small budget takes fewer trials in flight, one in fifty of it: the first trials would
@@ -133,7 +137,8 @@ double StartLevel(const std::vector<Candidate>& population, const BandGoal& goal
 
 // About half the variables and four more; no more than kMostPopulation, since with the trials
 // a lag behind a larger population spends too much of the budget on each generation's worth
-// of trials (measured on 15 elements: 18 lost 0.2 dB against 13).
+// of trials (measured on 15 elements, seeds 1 to 8: 18 lost 0.3 dB against 13, and 10, too
+// few to keep the search broad, 0.15 dB).
 std::size_t PopulationSize(std::size_t variables) {
   return std::clamp<std::size_t>(variables / 2 + 4, 8, kMostPopulation);
 }
@@ -229,7 +234,7 @@ class SteadyStateSearch {
 
   double LevelAt(std::size_t item) const {
     const double young = 1 - static_cast<double>(item) / level_end_;
-    return young > 0 ? start_level_ * std::pow(young, kLevelPower) : 0;
+    return young > 0 ? start_level_ * young : 0;
   }
 
   void TakeIn(std::size_t k) {

@@ -33,7 +33,8 @@ struct SearchSettings {
 
 // Trials judged or waiting at once (fewer for budgets under 1000): the population each trial
 // is made from lacks the last of them whatever the threads, so that the same seed gives the
-// same search; enough that 15 workers rarely wait for the oldest of them.
+// same search; enough that 15 workers rarely wait for the oldest of them (16, a shorter lag, gave
+// no more gain: 15 elements, seeds 1 to 8).
 inline constexpr int kTrialsInFlight = 20;
 
 struct SearchProgress {

@@ -13,10 +13,14 @@ namespace parayagi {
 namespace {
 
 // The finer model behaves as the check's at a frequency shifted by a measured share, and the
-// search judges the band widened by it; what that leaves of the SWR's difference was up to
-// 0.024 in 15 optimised designs (docs/yagi-figures.md), so the search keeps this much below the
-// goal's SWR to meet it on both models.
+// search judges the band widened by it at 5 steps; what that leaves between the steps and of
+// the models' difference was up to 0.024 of SWR (docs/yagi-figures.md), so the search keeps
+// this much inside the goal to meet it at every step of the check on both models. Without the
+// F/B margin one of eight 15-element designs (144.3 MHz, seeds 1 to 8) fell to 19.96 dB on the
+// finer model; with it all 24 of 6, 10 and 15 elements kept 20.2 dB and more, the gain as
+// before within the spread of the seeds.
 constexpr double kSearchSwrMargin = 0.03;
+constexpr double kSearchFrontToBackMarginDb = 0.3;
 
 // No design could be judged: with a match, the network may be what cannot be built (nec2c
 // computes the antenna without it), else nec2c is missing or failed, as one run of it says
@@ -79,6 +83,7 @@ std::optional<OptimisedDesign> Optimise(const TuningRequest& request, const Tuni
     }
   }
   BandGoal searched = request.Goal;
+  searched.MinFrontToBackDb += kSearchFrontToBackMarginDb;
   searched.MaxSwr -= kSearchSwrMargin;
   const std::optional<Optimisation> done =
       OptimiseModel(model, more_starts, request.FreeBoom, searched, widened, request.Evaluations,
