@@ -5,6 +5,7 @@ the paragraph by its line in the master and its beginning, so the translator fin
 po4a (Debian's package po4a) reads the master as the build does, into a scratch directory.
 Usage: check_manual_translation.py SOURCE_DIR"""
 import pathlib
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -15,8 +16,16 @@ root = pathlib.Path(sys.argv[1])
 translations = sorted((root / "po" / "man").glob("*.po"))
 problems = []
 with tempfile.TemporaryDirectory() as scratch:
+    # The master, the configuration and the translations alone: a template a translator's run
+    # of po4a left in the source tree would stand in for the master's paragraphs.
+    copy = pathlib.Path(scratch)
+    (copy / "docs").mkdir()
+    (copy / "po" / "man").mkdir(parents=True)
+    shutil.copy(root / "docs" / "parayagi.1", copy / "docs")
+    for part in [root / "po" / "man" / "po4a.cfg", *translations]:
+        shutil.copy(part, copy / "po" / "man")
     subprocess.run(["po4a", "--quiet", "--no-translations", "--porefs", "full", "--srcdir",
-                    str(root), "--destdir", scratch, str(root / "po" / "man" / "po4a.cfg")],
+                    scratch, "--destdir", scratch, str(copy / "po" / "man" / "po4a.cfg")],
                    check=True)
     paragraphs = entries((pathlib.Path(scratch) / "po" / "man" / "parayagi.pot")
                          .read_text(encoding="utf-8"))
